@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/borehole_details.h"
 #include "model/layer_record.h"
 #include "model/layer_table.h"
 
@@ -21,12 +22,16 @@ struct Document {
   LogHeader header;
   LayerTable layers;
   LayerForm form;
+  // Everything else the borehole holds; empty for a log from a layer file.
+  BoreholeDetails details;
 
-  // Back to an empty log: no name, elevation 0, no layers, a fresh form.
+  // Back to an empty log: no name, elevation 0, no layers, no details, a
+  // fresh form.
   void Clear() {
     header = {};
     layers.Clear();
     form = {};
+    details.Clear();
   }
 };
 

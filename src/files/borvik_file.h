@@ -1,0 +1,39 @@
+#pragma once
+// The Borvik log file (*.borvik): the whole borehole as JSON in UTF-8, the
+// layer table with every column of the layer file by its name, each layer's
+// soil name and unit, and the details (colours, descriptions, densities,
+// units, SPT tests, groundwater, samples, the borehole's own data). Its
+// layout is documented in docs/borvik-log-format.md and its schema ships as
+// data/borvik-log.schema.json.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "files/error.h"
+#include "model/document.h"
+
+namespace borvik::files {
+
+inline constexpr std::string_view kBorvikFormatName = "borvik-log";
+inline constexpr int kBorvikFormatVersion = 1;
+inline constexpr std::string_view kBorvikFileExtension = ".borvik";
+
+// The whole file for a log: header, layers 1 to the layer count with their
+// notes, and the details. The same log always gives the same bytes, and
+// every number reads back as the same float.
+std::string FormatBorvikFile(const model::Document& log);
+
+// Parses a Borvik log file into `log` (header, layers in slots 1..n with the
+// counters of n appended layers, the form holding layer n, the details).
+// Everything is checked before anything is kept: malformed JSON (line and
+// column), another format, a newer version, a missing required key, a value
+// of the wrong type or out of range, or more than 999 layers refuses it
+// (kRefusedFile) and leaves `log` as it was.
+Status ParseBorvikFile(std::string_view bytes, model::Document& log);
+
+// Reads and parses a file, with the rules every reader keeps: regular files
+// only, a size limit.
+Status ReadBorvikFile(const std::filesystem::path& path, model::Document& log);
+
+}  // namespace borvik::files
