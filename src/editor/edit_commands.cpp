@@ -7,12 +7,8 @@
 
 namespace borvik::editor {
 
-EditorSnapshot Session::TakeSnapshot() {
-  lastLayers_ = LayerSequence::Capture(log_->layers, lastLayers_);
-  EditorSnapshot s;
-  s.header = log_->header;
-  s.layers = lastLayers_;
-  s.currentLayer = log_->layers.CurrentLayer();
+FormState Session::CaptureForm() const {
+  FormState s;
   s.legend = legend_;
   s.form = log_->form;
   s.rockQualityIndex = rockQualityIndex_;
@@ -21,21 +17,15 @@ EditorSnapshot Session::TakeSnapshot() {
   s.controls = FormControls::Of(state_);
   s.workFileStarted = work_.Started();
   s.workFileHead = work_.Head();
-  s.document = document_;
   return s;
 }
 
-void Session::Restore(const EditorSnapshot& s) {
-  log_->header = s.header;
-  s.layers.RestoreInto(log_->layers);
-  log_->layers.SetCurrentLayer(s.currentLayer);
-  lastLayers_ = s.layers;
+void Session::RestoreForm(const FormState& s) {
   log_->form = s.form;
   rockQualityIndex_ = s.rockQualityIndex;
   weatheringIndex_ = s.weatheringIndex;
   mode_ = s.mode;
   s.controls.ShowIn(state_);
-  document_ = s.document;
   // The work file as it stood then, written whole, so that a crash now
   // recovers what the window shows.
   Report(work_.Restore(s.workFileStarted, s.workFileHead, log_->layers));
@@ -46,39 +36,15 @@ void Session::Restore(const EditorSnapshot& s) {
   platform_.Redraw();
 }
 
+bool Session::FormSideChanged(const FormState& before) const { return !(before.legend == legend_); }
+
 bool Session::RecordStep(const std::function<bool()>& command) {
-  if (stepDepth_ > 0) return command();
-  EditorSnapshot before = TakeSnapshot();
-  struct Depth {
-    int& depth;
-    explicit Depth(int& d) : depth(++d) {}
-    ~Depth() { --depth; }
-  };
-  bool done = false;
-  {
-    const Depth inside(stepDepth_);
-    done = command();
-  }
-  if (!done) return false;
-  const bool changed = !(before.header == log_->header) || !before.layers.SameAs(log_->layers) ||
-                       !(before.legend == legend_) || FileOf(before.document) != File();
-  if (changed) {
-    lastLayers_ = LayerSequence::Capture(log_->layers, lastLayers_);
-    history_.Record(std::move(before));
-    ForgetUnusedDocuments();
-  }
-  return true;
+  return edited_.RecordStep(command).done;
 }
 
-void Session::Undo() {
-  if (!history_.CanUndo()) return;
-  Restore(history_.Undo(TakeSnapshot()));
-}
+void Session::Undo() { edited_.Undo(); }
 
-void Session::Redo() {
-  if (!history_.CanRedo()) return;
-  Restore(history_.Redo(TakeSnapshot()));
-}
+void Session::Redo() { edited_.Redo(); }
 
 void Session::DeleteLayer() {
   const std::optional<int> shown = ShownLayer();

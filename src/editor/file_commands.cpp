@@ -24,8 +24,9 @@ bool Session::ResetLog() {
   legend_.Reset();
   mode_ = EntryMode::Append;
   log_->header = {};
+  log_->details.Clear();
   // A new log belongs to no file until it is saved.
-  document_ = nextDocument_++;
+  edited_.StartDocument();
   return true;
 }
 
@@ -103,6 +104,7 @@ bool Session::ReplaceLog(const model::Document& loaded,
     if (!ResetLog()) return false;
     log_->header = loaded.header;
     log_->layers = loaded.layers;
+    log_->details = loaded.details;
     Report(work_.Rewrite(log_->header, log_->layers));
     work_.MarkStarted();
     RebuildDrawing();
@@ -118,7 +120,7 @@ bool Session::ReplaceLog(const model::Document& loaded,
     mode_ = EntryMode::Append;
     WriteControls();
     platform_.Redraw();
-    if (file) NoteSaved(*file);
+    if (file) edited_.NoteSaved(*file);
     return true;
   });
 }
@@ -156,7 +158,7 @@ bool Session::SaveLog(const std::filesystem::path& path, bool askBeforeReplacing
     ShowFailure(platform_, *written.error);
     return false;
   }
-  NoteSaved(path);
+  edited_.NoteSaved(path);
   return true;
 }
 

@@ -16,7 +16,8 @@ Session::Session(Platform& platform, files::WorkFileLease lease)
 Session::Session(Platform& platform, std::filesystem::path workFilePath,
                  files::WorkFileLease&& lease)
     : platform_(platform),
-      log_(std::make_unique<model::Document>()),
+      edited_(*this),
+      log_(&edited_.Log()),
       drawing_(std::make_unique<render::DrawTable>()),
       catalogue_(settings::CategoryCatalogue::Defaults()),
       work_(std::move(workFilePath), std::move(lease)) {

@@ -12,13 +12,13 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "editor/edited_log.h"
 #include "editor/entry_mode.h"
 #include "editor/entry_rules.h"
 #include "editor/layer_list.h"
@@ -54,7 +54,7 @@ enum class ScrollEvent {
   Other,          // end of scroll, home, end
 };
 
-class Session {
+class Session : private EditedLog::FormSide {
  public:
   // Runs the window's initialisation: creates the empty work file at the
   // given path, fills the lists, shows the catalogue, selects 1/100 and
@@ -70,7 +70,7 @@ class Session {
 
   MainWindowState& State() { return state_; }
   const MainWindowState& State() const { return state_; }
-  const model::Document& Log() const { return *log_; }
+  const model::Document& Log() const { return edited_.Log(); }
   const render::DrawTable& Drawing() const { return *drawing_; }
   const render::LegendUsage& Legend() const { return legend_; }
   const settings::CategoryCatalogue& Catalogue() const { return catalogue_; }
@@ -120,15 +120,15 @@ class Session {
   bool CanDeleteLayer() const { return ShownLayer().has_value(); }
   void Undo();
   void Redo();
-  bool CanUndo() const { return history_.CanUndo(); }
-  bool CanRedo() const { return history_.CanRedo(); }
-  const UndoHistory& History() const { return history_; }
+  bool CanUndo() const { return History().CanUndo(); }
+  bool CanRedo() const { return History().CanRedo(); }
+  const UndoHistory& History() const { return edited_.History(); }
 
   // The one way a command changes the log. Runs `command`; when it returns
-  // true and the log (its name, elevation, layers, legend or file) is then
-  // not what it was, the state before it becomes one undo step. Returns
-  // what the command returned. A command inside another one is part of its
-  // step.
+  // true and the log (its name, elevation, layers, details, legend or file)
+  // is then not what it was, the state before it becomes one undo step.
+  // Returns what the command returned. A command inside another one is part
+  // of its step.
   bool RecordStep(const std::function<bool()>& command);
 
   // 層の一覧: one row per stored layer.
@@ -174,7 +174,7 @@ class Session {
   void OnFileSaveSvg();
 
   // The file last loaded or saved; empty for none.
-  std::filesystem::path File() const { return FileOf(document_); }
+  std::filesystem::path File() const { return edited_.File(); }
   // The log as the boxes show it differs from that file (from an empty log
   // when there is none).
   bool HasUnsavedChanges() const;
@@ -217,27 +217,17 @@ class Session {
   // name, an overwrite declined, a failed write: said so).
   bool SaveLog(const std::filesystem::path& path, bool askBeforeReplacing);
 
-  // Undo history.
-  EditorSnapshot TakeSnapshot();
-  void Restore(const EditorSnapshot& snapshot);
+  // What a step keeps beside the log (EditedLog::FormSide).
+  FormState CaptureForm() const override;
+  void RestoreForm(const FormState& state) override;
+  bool FormSideChanged(const FormState& before) const override;
   // The name and elevation as the boxes hold them, the log's otherwise.
   model::LogHeader HeaderAsShown() const;
 
-  // A log as a file holds it, for telling whether the log differs from it.
-  struct SavedLog {
-    std::filesystem::path path;
-    model::LogHeader header;
-    LayerSequence layers;
-  };
-  std::filesystem::path FileOf(int document) const;
-  // The log was written to or read from `path` just now.
-  void NoteSaved(const std::filesystem::path& path);
-  // Forgets the files of documents that neither the log nor the history
-  // refers to any more.
-  void ForgetUnusedDocuments();
-
   Platform& platform_;
-  std::unique_ptr<model::Document> log_;
+  EditedLog edited_;
+  // The log being edited, edited_'s.
+  model::Document* log_;
   std::unique_ptr<render::DrawTable> drawing_;
   render::LegendUsage legend_;
   settings::CategoryCatalogue catalogue_;
@@ -249,17 +239,6 @@ class Session {
   int rockQualityIndex_ = 0;
   int weatheringIndex_ = 0;
   MainWindowState state_;
-  UndoHistory history_;
-  // The layers as last captured: the next capture shares their records.
-  LayerSequence lastLayers_;
-  int stepDepth_ = 0;
-  // The log being edited belongs to one document: 新規作成 and every load
-  // start another. A document may have a file (loaded from it, or saved to
-  // it since); undo can bring back the log of an earlier document, and with
-  // it that document's file.
-  int document_ = 0;
-  int nextDocument_ = 1;
-  std::map<int, SavedLog> files_;
 };
 
 }  // namespace borvik::editor

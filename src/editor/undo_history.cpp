@@ -9,11 +9,33 @@ std::size_t TextBytes(const std::string& text) {
   return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
 }
 
+std::size_t DetailsBytes(const model::BoreholeDetails& d) {
+  std::size_t bytes = sizeof d;
+  for (const model::LayerNotes& n : d.layers) bytes += sizeof n + TextBytes(n.soil) + TextBytes(n.unit);
+  for (const auto& i : d.colours) bytes += sizeof i + TextBytes(i.text);
+  for (const auto& i : d.descriptions) bytes += sizeof i + TextBytes(i.text);
+  for (const auto& i : d.densities) {
+    bytes += sizeof i + TextBytes(i.density) + TextBytes(i.consistency);
+  }
+  for (const auto& i : d.units) bytes += sizeof i + TextBytes(i.name);
+  for (const auto& t : d.spt) {
+    bytes += sizeof t + t.increments.capacity() * sizeof(model::SptIncrement) + TextBytes(t.remark);
+  }
+  for (const auto& w : d.groundwater) {
+    bytes += sizeof w + TextBytes(w.date) + TextBytes(w.stage) + TextBytes(w.kind);
+  }
+  for (const auto& s : d.samples) bytes += sizeof s + TextBytes(s.number) + TextBytes(s.method);
+  return bytes;
+}
+
 }  // namespace
 
 std::size_t EditorSnapshot::MemoryBytes(std::unordered_set<const void*>& counted) const {
-  return sizeof(EditorSnapshot) + layers.MemoryBytes(counted) + controls.TextBytes() +
-         TextBytes(header.name) + TextBytes(workFileHead.name);
+  std::size_t bytes = sizeof(EditorSnapshot) + log.layers.MemoryBytes(counted) +
+                      form.controls.TextBytes() + TextBytes(log.header.name) +
+                      TextBytes(form.workFileHead.name);
+  if (log.details && counted.insert(log.details.get()).second) bytes += DetailsBytes(*log.details);
+  return bytes;
 }
 
 void UndoHistory::Record(EditorSnapshot before) {

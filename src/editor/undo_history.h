@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <unordered_set>
 
 #include "editor/entry_mode.h"
@@ -17,11 +18,20 @@
 
 namespace borvik::editor {
 
-// Everything a step can change, as it stood at one moment.
-struct EditorSnapshot {
+// The log as a step leaves it.
+struct LogState {
   model::LogHeader header;
   LayerSequence layers;
   int currentLayer = 0;
+  // Shared between the snapshots of steps that did not change the details.
+  std::shared_ptr<const model::BoreholeDetails> details;
+  // The document the log belongs to (LogFiles), which says its file.
+  int document = 0;
+};
+
+// What a step brings back with the log: the form, its controls, the
+// legend, and the work file's state.
+struct FormState {
   render::LegendUsage legend;
   // The form: its values apart from the controls, and the controls.
   model::LayerForm form;
@@ -33,11 +43,15 @@ struct EditorSnapshot {
   // elevation (the first entry's, which may differ from the log's now).
   bool workFileStarted = false;
   model::LogHeader workFileHead;
-  // The document the log belongs to (Session), which says its file.
-  int document = 0;
+};
 
-  // Memory of the snapshot; record buffers already in `counted` are shared
-  // and not counted again.
+// Everything a step can change, as it stood at one moment.
+struct EditorSnapshot {
+  LogState log;
+  FormState form;
+
+  // Memory of the snapshot; record buffers and details already in
+  // `counted` are shared and not counted again.
   std::size_t MemoryBytes(std::unordered_set<const void*>& counted) const;
 };
 
