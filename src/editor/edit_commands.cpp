@@ -42,6 +42,14 @@ bool Session::RecordStep(const std::function<bool()>& command) {
   return edited_.RecordStep(command).done;
 }
 
+void Session::ChangeDetails(const std::function<void(model::BoreholeDetails&)>& change) {
+  RecordStep([&] {
+    change(log_->details);
+    platform_.Redraw();
+    return true;
+  });
+}
+
 void Session::Undo() { edited_.Undo(); }
 
 void Session::Redo() { edited_.Redo(); }
@@ -52,6 +60,7 @@ void Session::DeleteLayer() {
   RecordStep([&] {
     model::LayerTable& layers = log_->layers;
     layers.Remove(*shown);
+    log_->details.RemoveNotes(*shown);
     RewriteAndRebuild();
     platform_.Redraw();
     // The layer that followed, now in the same slot; after the last, a new

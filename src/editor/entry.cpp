@@ -90,6 +90,7 @@ EntryResult Session::StoreForm(bool insert) {
     // The layer shown moves down one slot and stays shown.
     const int shown = layers.CurrentLayer();
     layers.Insert(shown, form);  // not full: checked above
+    log_->details.InsertNotes(shown, {});
     RewriteAndRebuild();
     platform_.Redraw();
     ShowLayer(shown + 1);

@@ -131,6 +131,10 @@ class Session : private EditedLog::FormSide {
   // of its step.
   bool RecordStep(const std::function<bool()>& command);
 
+  // The details changed by `change`, as one step: the work file and the
+  // picture follow.
+  void ChangeDetails(const std::function<void(model::BoreholeDetails&)>& change);
+
   // 層の一覧: one row per stored layer.
   std::vector<LayerListRow> LayerList() const;
 
