@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "editor/form_transfer.h"
 #include "files/layer_csv.h"
 
 namespace borvik::editor {
@@ -145,6 +146,31 @@ std::string DescribeFailure(const files::Error& error) {
 std::string ImpossibleCodeMessage(int column, std::string_view value) {
   return std::to_string(column) + " 列目（" + std::string(files::ColumnName(column)) + "）の値 " +
          std::string(value) + " は入力画面で選べない値です。";
+}
+
+std::string DetailRowRefusalMessage(std::string_view caption, CellProblem problem, float deepest) {
+  std::string reason;
+  switch (problem) {
+    case CellProblem::kNeedNumber: reason = "には数値を入力してください。"; break;
+    case CellProblem::kNegative: reason = "は 0 以上にしてください。"; break;
+    case CellProblem::kBelowLog:
+      reason = "が柱状図の最も深い層の下端（" + FormatNumberBox(deepest) + " m）より深くなっています。";
+      break;
+    case CellProblem::kAboveTop: reason = "が上端深度より浅くなっています。"; break;
+    case CellProblem::kEmpty: reason = "を入力してください。"; break;
+    case CellProblem::kBlowsRange: reason = "は 0 から 999 までの整数にしてください。"; break;
+    case CellProblem::kPenetrationRange:
+      reason = "は 0 より大きく 100 cm 以下にしてください。";
+      break;
+    case CellProblem::kTotalPenetrationRange: reason = "は 0 から 300 cm までにしてください。"; break;
+    case CellProblem::kIncrementGap:
+      reason = "の前の区間が空いています。打撃回数と貫入量は 0-10 cm から順に入力してください。";
+      break;
+    case CellProblem::kNotDate:
+      reason = "が日付ではありません。2012-07-07 のように入力してください。";
+      break;
+  }
+  return "「" + std::string(caption) + "」" + reason;
 }
 
 std::vector<std::string> LoadFailureMessages(const files::Error& error) {

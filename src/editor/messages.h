@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/detail_tables.h"
 #include "files/error.h"
 
 namespace borvik::editor {
@@ -107,6 +108,10 @@ inline constexpr std::string_view kNameEncodingMessage =
 inline constexpr std::string_view kRecordZeroMessage =
     "この位置には入力できません。「次のデータ」で層を表示してから入力してください。\n";
 
+// A row of the 詳細 window refused: the cell's caption and the reason.
+// `deepest` is the bottom of the log's deepest layer.
+std::string DetailRowRefusalMessage(std::string_view caption, CellProblem problem, float deepest);
+
 // borvik-cli check: a value in a layer line that no form can produce.
 std::string ImpossibleCodeMessage(int column, std::string_view value);
 // A log whose layers need more drawing rows than the picture holds (only a
@@ -120,6 +125,9 @@ inline constexpr std::string_view kNoEarlierRecordMessage = "これより前の�
 // The 編集 menu and closing.
 inline constexpr std::string_view kDeleteLayerQuestion = "この層を削除しますか？";
 inline constexpr std::string_view kSaveChangesQuestion = "変更を保存しますか？";
+inline constexpr std::string_view kSaveWithoutDetailsQuestion =
+    "この柱状図には層のほかに詳細データ（土質名、N値、孔内水位、色調、記事、試料など）があります。\n"
+    "CSV ファイルには層だけが保存され、詳細データは保存されません。詳細データを保存せずに保存しますか？";
 // The window's title: the program, and the file of the log or, for a log
 // never saved, this word.
 inline constexpr std::string_view kProgramName = "Borvik";
@@ -145,6 +153,14 @@ inline constexpr std::string_view kBuiltInTexturesMissingMessage =
 // File dialogs.
 inline constexpr std::string_view kLayerFileFilter = "データファイル (*.csv)|*.csv||";
 inline constexpr std::string_view kLayerFileExtension = "csv";
+// 柱状図データの読込 opens either kind of log file; 柱状図データの保存 writes
+// the kind its filter or extension says.
+inline constexpr std::string_view kLogOpenFilter =
+    "柱状図データ (*.csv;*.borvik)|*.csv;*.borvik|データファイル (*.csv)|*.csv|"
+    "Borvik 柱状図ファイル (*.borvik)|*.borvik||";
+inline constexpr std::string_view kLogSaveFilter =
+    "データファイル (*.csv)|*.csv|Borvik 柱状図ファイル (*.borvik)|*.borvik||";
+inline constexpr std::string_view kBorvikLogExtension = "borvik";
 inline constexpr std::string_view kExchangeFileFilter =
     "ボーリング交換用データ (*.xml)|*.xml;*.XML||";
 inline constexpr std::string_view kImageFileFilter = "画像ファイル (*.png)|*.png||";
