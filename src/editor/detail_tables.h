@@ -53,6 +53,12 @@ enum class CellProblem {
   kTotalPenetrationRange,  // a total penetration below 0 or above 300 cm
   kIncrementGap,    // an increment given after one left empty
   kNotDate,         // not a date of the calendar
+  // The borehole's own data (ボーリング情報).
+  kNotAngle,         // not an angle in degrees, or in degrees, minutes and seconds
+  kAngleRange,       // a latitude beyond 90 degrees, a longitude beyond 180
+  kNeedWhole,        // not a whole number from 1
+  kNumberAboveCount, // a boring's number above the survey's count
+  kEndBeforeStart,   // the survey ends before it starts
 };
 
 struct RowRefusal {

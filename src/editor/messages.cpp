@@ -169,6 +169,13 @@ std::string DetailRowRefusalMessage(std::string_view caption, CellProblem proble
     case CellProblem::kNotDate:
       reason = "が日付ではありません。2012-07-07 のように入力してください。";
       break;
+    case CellProblem::kNotAngle:
+      reason = "は 35.894158 のような度、または 35°53′39.0″ のような度分秒で入力してください。";
+      break;
+    case CellProblem::kAngleRange: reason = "は緯度 -90〜90 度、経度 -180〜180 度の範囲にしてください。"; break;
+    case CellProblem::kNeedWhole: reason = "は 1 以上の整数にしてください。"; break;
+    case CellProblem::kNumberAboveCount: reason = "がボーリング総数より大きくなっています。"; break;
+    case CellProblem::kEndBeforeStart: reason = "が調査開始日より前になっています。"; break;
   }
   return "「" + std::string(caption) + "」" + reason;
 }
