@@ -1,14 +1,33 @@
 #include "editor/messages.h"
 
 #include <cerrno>
+#include <span>
 
 #include "editor/form_transfer.h"
+#include "files/borvik_file.h"
 #include "files/layer_csv.h"
 
 namespace borvik::editor {
 namespace {
 
 std::string Line(int line) { return std::to_string(line) + " 行目"; }
+
+// A value of a Borvik log file by its key path, or by its line and column
+// where it has no key yet.
+std::string Where(const files::Error& e) {
+  if (!e.subject.empty()) return e.subject + ": ";
+  if (e.line > 0) return Line(e.line) + " " + std::to_string(e.column) + " 文字目: ";
+  return {};
+}
+
+std::string Words(std::span<const std::string_view> words) {
+  std::string out;
+  for (const std::string_view word : words) {
+    if (!out.empty()) out += "、";
+    out += word;
+  }
+  return out;
+}
 
 std::string RefusalDetail(const files::Error& e) {
   using files::Refusal;
@@ -25,14 +44,18 @@ std::string RefusalDetail(const files::Error& e) {
       return Line(e.line) + ": 柱状図名と標高を区切るコンマがありません。";
     case Refusal::kElevationNoNumber: return Line(e.line) + ": 標高が数値ではありません。";
     case Refusal::kElevationOutOfRange: return Line(e.line) + ": 標高が範囲外です。";
-    case Refusal::kTooManyLayers:
-      return Line(e.line) + ": 層の数が上限の " + std::to_string(model::LayerTable::kMaxLayers) +
-             " を超えています。";
+    case Refusal::kTooManyLayers: {
+      const std::string most = "層の数が上限の " + std::to_string(model::LayerTable::kMaxLayers) +
+                               " を超えています";
+      if (e.line == 0) return Where(e) + most + "（" + std::to_string(e.count) + " 層）。";
+      return Line(e.line) + ": " + most + "。";
+    }
     case Refusal::kNotExchangeFile:
       return e.subject.empty() ? std::string("ボーリング交換用データではありません。")
                                : "ボーリング交換用データではありません（ルート要素が「" +
                                      e.subject + "」です）。";
     case Refusal::kXmlTruncated:
+    case Refusal::kJsonTruncated:
       return "ファイルが途中で切れています（" + Line(e.line) + "で終わっています）。";
     case Refusal::kXmlMalformed:
       return Line(e.line) + " " + std::to_string(e.column) +
@@ -57,6 +80,33 @@ std::string RefusalDetail(const files::Error& e) {
       return e.subject + " の " + Line(e.line) + "（" + column +
              "）: 岩相の対応表の書き方が正しくありません。";
     }
+    case Refusal::kJsonMalformed:
+      return Line(e.line) + " " + std::to_string(e.column) +
+             " 文字目: JSON の書式が正しくありません。";
+    case Refusal::kNotBorvikLog:
+      return e.subject.empty() ? std::string("Borvik の柱状図ファイルではありません。")
+                               : "Borvik の柱状図ファイルではありません（format が「" +
+                                     e.subject + "」です）。";
+    case Refusal::kNewerVersion:
+      return "新しい版（version " + std::to_string(e.count) +
+             "）の柱状図ファイルです。この Borvik で読めるのは version " +
+             std::to_string(files::kBorvikFormatVersion) + " までです。";
+    case Refusal::kKeyMissing: return Where(e) + "必要な値がありません。";
+    case Refusal::kUnknownKey: return Where(e) + "この形式にないキーです。";
+    case Refusal::kDuplicateKey: return Where(e) + "同じキーが 2 回以上あります。";
+    case Refusal::kNotObject: return Where(e) + "{ } で囲んだオブジェクトでなければなりません。";
+    case Refusal::kNotArray: return Where(e) + "[ ] で囲んだ配列でなければなりません。";
+    case Refusal::kNotText: return Where(e) + "文字列でなければなりません。";
+    case Refusal::kNotNumber: return Where(e) + "数値でなければなりません。";
+    case Refusal::kNotInteger: return Where(e) + "整数でなければなりません。";
+    case Refusal::kValueOutOfRange: return Where(e) + "値が範囲外です。";
+    case Refusal::kUnknownDatum:
+      return Where(e) + "測地系は " + Words(files::kDatumWords) + " のいずれかです（不明なら null）。";
+    case Refusal::kUnknownLogKind:
+      return Where(e) + "柱状図の様式は " + Words(files::kLogKindWords) +
+             " のいずれかです（不明なら null）。";
+    case Refusal::kTooManyIncrements:
+      return Where(e) + "打撃回数の記録は 10 cm ごとの 3 区間までです。";
     case Refusal::kNone: break;
   }
   return {};

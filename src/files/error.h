@@ -34,7 +34,7 @@ enum class Refusal {
   kHeadWithoutComma,     // line 1 has no comma after the name
   kElevationNoNumber,    // line 1
   kElevationOutOfRange,  // line 1
-  kTooManyLayers,        // a 1000th layer line (or layer element)
+  kTooManyLayers,        // a 1000th layer line (or layer element, or record: line 0)
   // Boring exchange files (subject: the element concerned, count: the layer, from 1).
   kNotExchangeFile,      // the root element (subject) is not ボーリング情報
   kXmlTruncated,         // the file ends inside an element
@@ -45,6 +45,24 @@ enum class Refusal {
   kLayerDepthBackwards,  // a bottom depth above the previous layer's
   // Import rule files (subject: the file).
   kBadRule,  // line, column: a field that does not fit its column
+  // Borvik log files. Subject: where in the file, as a key path with
+  // records counted from 1 ("layers[3].bot").
+  kJsonMalformed,      // not well-formed JSON at line and column
+  kJsonTruncated,      // the file ends inside a value (line: its last line)
+  kNotBorvikLog,       // no "format": "borvik-log" (subject: the format it names, if any)
+  kNewerVersion,       // count: the file's version, above the one this program reads
+  kKeyMissing,         // a required key is not there
+  kUnknownKey,         // a key the format does not have
+  kDuplicateKey,       // a key given twice in one object
+  kNotObject,          // the value must be an object
+  kNotArray,           // the value must be an array
+  kNotText,            // the value must be a string
+  kNotNumber,          // the value must be a number
+  kNotInteger,         // the value must be a whole number
+  kValueOutOfRange,    // beyond its type (int32, float) or negative where it cannot be
+  kUnknownDatum,       // not one of the datum's words
+  kUnknownLogKind,     // not one of the log kind's words
+  kTooManyIncrements,  // a penetration test with more than three increments
 };
 
 struct Error {

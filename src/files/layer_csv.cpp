@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "files/file_io.h"
+#include "files/layer_columns.h"
 #include "files/line_ends.h"
 #include "files/number_format.h"
 #include "text/cp932.h"
@@ -14,38 +15,6 @@ namespace {
 using model::LayerRecord;
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-constexpr std::array<std::string_view, kLayerFields> kColumnNames{
-    "top",  "bot", "int",  "Str", "Bou",  "RF1", "RF2",  "RFe", "Wea",  "DSe1", "Se1",
-    "DSe2", "Se2", "DSe3", "Se3", "DSe4", "Se4", "DEc1", "Ec1", "DEc2", "Ec2",  "DEc3",
-    "Ec3",  "DSa1", "Sa1", "DSa2", "Sa2", "DSa3", "Sa3", "DSa4", "Sa4"};
-
-// Visits the 31 values of a layer in column order, so that the writer and
-// the reader cannot disagree on it.
-template <typename Layer, typename FloatFn, typename IntFn>
-void ForEachColumn(Layer& layer, FloatFn onFloat, IntFn onInt) {
-  onFloat(layer.top);
-  onFloat(layer.bot);
-  onFloat(layer.int_);
-  onInt(layer.Str);
-  onInt(layer.Bou);
-  onFloat(layer.RF1);
-  onFloat(layer.RF2);
-  onInt(layer.RFe);
-  onInt(layer.Wea);
-  for (int i = 0; i < model::kStructureMarks; ++i) {
-    onFloat(layer.DSe[i]);
-    onInt(layer.Se[i]);
-  }
-  for (int i = 0; i < model::kFeatureMarks; ++i) {
-    onFloat(layer.DEc[i]);
-    onInt(layer.Ec[i]);
-  }
-  for (int i = 0; i < model::kSampleMarks; ++i) {
-    onFloat(layer.DSa[i]);
-    onInt(layer.Sa[i]);
-  }
-}
 
 bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t\v\f\r") == std::string_view::npos;

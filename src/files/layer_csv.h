@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/error.h"
+#include "files/layer_columns.h"
 #include "model/document.h"
 
 namespace borvik::files {
@@ -16,7 +17,6 @@ namespace borvik::files {
 inline constexpr std::string_view kHeaderLine =
     "top, bot, int, Str, Bou, RF1, RF2, RFe, Wea, DSe1, Se1, DSe2, Se2, DSe3, Se3, DSe4, Se4, "
     "DEc1, Ec1, DEc2, Ec2, DEc3, Ec3, DSa1, Sa1, DSa2, Sa2, DSa3, Sa3, DSa4, Sa4";
-inline constexpr int kLayerFields = 31;
 
 // Appends lines 1 and 2. The name is written in CP932.
 void WriteCsvHead(std::string& out, const model::LogHeader& header);

@@ -1,6 +1,7 @@
 // An install into a prefix of its own draws every log from any folder: the
 // built-in textures and the import's name rules are found beside the
-// program's own prefix, and a program that cannot find them says so.
+// program's own prefix, and a program that cannot find them says so. The
+// log file's schema is installed with them.
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -54,6 +55,10 @@ TEST(Install, AnInstalledProgramFindsItsTexturesFromAnyFolder) {
   EXPECT_NE(noRules.err.find("岩相の対応表が見つかりません: exchange/names.csv"), std::string::npos)
       << noRules.err;
   EXPECT_FALSE(std::filesystem::exists(bare / "k.csv"));
+
+  // The log file's schema, for other programs, beside the other data.
+  EXPECT_EQ(ReadBytes(prefix / "share" / "borvik" / "borvik-log.schema.json"),
+            ReadBytes(BORVIK_SOURCE_DIR "/data/borvik-log.schema.json"));
 }
 
 }  // namespace

@@ -57,6 +57,52 @@ TEST(DescribeFailure, WordsEveryKind) {
   for (const auto& c : cases) EXPECT_EQ(DescribeFailure(c.error), c.words);
 }
 
+// A refusal of a Borvik log file names the value by its key path.
+files::Error At(Refusal refusal, std::string subject, int count = 0) {
+  files::Error e = files::Refused(refusal, 0, 0, count);
+  e.subject = std::move(subject);
+  return e;
+}
+
+TEST(DescribeFailure, WordsEveryRefusalOfALogFile) {
+  const struct {
+    files::Error error;
+    std::string detail;
+  } cases[] = {
+      {files::Refused(Refusal::kJsonMalformed, 3, 17),
+       "3 行目 17 文字目: JSON の書式が正しくありません。"},
+      {files::Refused(Refusal::kJsonTruncated, 2), "ファイルが途中で切れています（2 行目で終わっています）。"},
+      {At(Refusal::kNotBorvikLog, ""), "Borvik の柱状図ファイルではありません。"},
+      {At(Refusal::kNotBorvikLog, "borvik-section"),
+       "Borvik の柱状図ファイルではありません（format が「borvik-section」です）。"},
+      {files::Refused(Refusal::kNewerVersion, 0, 0, 2),
+       "新しい版（version 2）の柱状図ファイルです。この Borvik で読めるのは version 1 までです。"},
+      {At(Refusal::kKeyMissing, "layers[2].bot"), "layers[2].bot: 必要な値がありません。"},
+      {At(Refusal::kUnknownKey, "layers[1].Rf1"), "layers[1].Rf1: この形式にないキーです。"},
+      {At(Refusal::kDuplicateKey, "name"), "name: 同じキーが 2 回以上あります。"},
+      {At(Refusal::kNotObject, "borehole"), "borehole: { } で囲んだオブジェクトでなければなりません。"},
+      {At(Refusal::kNotArray, "layers"), "layers: [ ] で囲んだ配列でなければなりません。"},
+      {At(Refusal::kNotText, "name"), "name: 文字列でなければなりません。"},
+      {At(Refusal::kNotNumber, "elevation"), "elevation: 数値でなければなりません。"},
+      {At(Refusal::kNotInteger, "layers[1].Bou"), "layers[1].Bou: 整数でなければなりません。"},
+      {At(Refusal::kValueOutOfRange, "spt[1].blows"), "spt[1].blows: 値が範囲外です。"},
+      // A number beyond any range has no key yet: it is named by its place.
+      {files::Refused(Refusal::kValueOutOfRange, 1, 65), "1 行目 65 文字目: 値が範囲外です。"},
+      {At(Refusal::kUnknownDatum, "borehole.datum"),
+       "borehole.datum: 測地系は Tokyo、JGD2000、JGD2011 のいずれかです（不明なら null）。"},
+      {At(Refusal::kUnknownLogKind, "borehole.kind"),
+       "borehole.kind: 柱状図の様式は soil、rock、landslide のいずれかです（不明なら null）。"},
+      {At(Refusal::kTooManyIncrements, "spt[1].increments", 4),
+       "spt[1].increments: 打撃回数の記録は 10 cm ごとの 3 区間までです。"},
+      {At(Refusal::kTooManyLayers, "layers", 1000),
+       "layers: 層の数が上限の 999 を超えています（1000 層）。"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DescribeFailure(c.error), std::string(kImportFailedMessage) + "\n" + c.detail);
+    EXPECT_EQ(LoadFailureMessages(c.error).size(), 1u);
+  }
+}
+
 // Every errno a file operation can meet has Japanese words of its own.
 TEST(ErrnoReason, NoFileErrorIsLeftInEnglish) {
   for (const int errnum :
