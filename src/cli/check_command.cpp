@@ -1,13 +1,18 @@
 // borvik-cli check: every layer of IN through the entry rules; one line
-// "LINE: message" on stdout for each refused layer.
+// "LINE: message" on stdout for each refused layer (for a Borvik log file
+// the layer's number).
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "cli/commands.h"
 #include "editor/layer_check.h"
+#include "files/borvik_file.h"
 #include "files/file_io.h"
+#include "files/log_file.h"
 #include "model/codes.h"
 
 namespace borvik::cli {
@@ -26,14 +31,18 @@ int Check(std::span<const std::string_view> args) {
     scaleIndex = *index;
   }
 
-  std::string bytes;
-  if (const files::Status read = files::ReadWholeFile(std::string(parsed.Positional()[0]), bytes,
-                                                      files::kMaxLayerFileBytes);
-      !read) {
-    PrintLoadFailure(*read.error);
-    return kExitFailed;
+  const std::filesystem::path in(parsed.Positional()[0]);
+  editor::LayerCheck check;
+  if (files::LogFormatOf(in) == files::LogFormat::kBorvik) {
+    // A Borvik log file names its layers by their numbers.
+    auto log = std::make_unique<model::Document>();
+    check.read = files::ReadBorvikFile(in, *log);
+    if (check.read) check.refusals = editor::CheckLayers(*log, {}, scaleIndex);
+  } else {
+    std::string bytes;
+    check.read = files::ReadWholeFile(in, bytes, files::kMaxLayerFileBytes);
+    if (check.read) check = editor::CheckLayerFile(bytes, scaleIndex);
   }
-  const editor::LayerCheck check = editor::CheckLayerFile(bytes, scaleIndex);
   if (!check.read) {
     PrintLoadFailure(*check.read.error);
     return kExitFailed;
@@ -50,8 +59,9 @@ int Check(std::span<const std::string_view> args) {
 
 }  // namespace
 
-const Command kCheck{"check", "check IN.csv [--scale 1/50|1/100|1/200|1/400]",
-                     "各層をデータ入力の規則で確かめ、受け付けられない層を「行: 理由」で示す",
+const Command kCheck{"check", "check IN.csv|IN.borvik [--scale 1/50|1/100|1/200|1/400]",
+                     "各層をデータ入力の規則で確かめ、受け付けられない層を「行: 理由」"
+                     "（Borvik 柱状図ファイルでは「層の番号: 理由」）で示す",
                      Check};
 
 }  // namespace borvik::cli

@@ -1,6 +1,6 @@
 // borvik-cli import: boring exchange files (ボーリング交換用データ) as layer
-// files, each with a report of what was mapped how. One file to OUT, or
-// many into a folder with a progress line and a summary.
+// files or Borvik log files, each with a report of what was mapped how. One
+// file to OUT, or many into a folder with a progress line and a summary.
 
 #include <unistd.h>
 
@@ -17,13 +17,15 @@
 #include "editor/messages.h"
 #include "exchange/import.h"
 #include "files/file_io.h"
-#include "files/layer_csv.h"
+#include "files/borvik_file.h"
+#include "files/log_file.h"
 
 namespace borvik::cli {
 
 namespace {
 
-int ImportOne(std::string_view in, std::string_view out, const exchange::NameRules& rules) {
+int ImportOne(std::string_view in, std::string_view out, files::LogFormat format,
+              const exchange::NameRules& rules) {
   auto log = std::make_unique<model::Document>();
   exchange::ImportReport report;
   if (const files::Status read =
@@ -32,7 +34,7 @@ int ImportOne(std::string_view in, std::string_view out, const exchange::NameRul
     PrintLoadFailure(*read.error);
     return kExitFailed;
   }
-  if (!WriteOutput(out, files::FormatLayerFile(log->header, log->layers))) return kExitFailed;
+  if (!WriteOutput(out, files::FormatLogFile(format, *log))) return kExitFailed;
   // With the layer file on stdout the report goes to stderr.
   const std::string text =
       editor::FormatImportReport(report, settings::CategoryCatalogue::Defaults());
@@ -40,21 +42,33 @@ int ImportOne(std::string_view in, std::string_view out, const exchange::NameRul
   return kExitOk;
 }
 
+// --format csv|borvik.
+std::optional<files::LogFormat> LogFormatNamed(std::string_view name) {
+  if (name == "csv") return files::LogFormat::kCsv;
+  if (name == "borvik") return files::LogFormat::kBorvik;
+  return std::nullopt;
+}
+
+std::string_view LogFileExtension(files::LogFormat format) {
+  return format == files::LogFormat::kBorvik ? files::kBorvikFileExtension : ".csv";
+}
+
 // OUT/name.csv, or name-2.csv and so on when an earlier input of this run
 // had the same name.
 std::filesystem::path OutputFor(const std::filesystem::path& folder,
-                                const std::filesystem::path& in,
+                                const std::filesystem::path& in, files::LogFormat format,
                                 std::set<std::filesystem::path>& taken) {
   const std::string stem = in.stem().string();
-  std::filesystem::path out = folder / (stem + ".csv");
+  const std::string extension(LogFileExtension(format));
+  std::filesystem::path out = folder / (stem + extension);
   for (int n = 2; taken.contains(out); ++n)
-    out = folder / (stem + "-" + std::to_string(n) + ".csv");
+    out = folder / (stem + "-" + std::to_string(n) + extension);
   taken.insert(out);
   return out;
 }
 
 int ImportMany(const std::vector<std::string_view>& inputs, std::string_view outFolder,
-               const exchange::NameRules& rules) {
+               files::LogFormat format, const exchange::NameRules& rules) {
   const std::filesystem::path folder(outFolder);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
@@ -78,8 +92,8 @@ int ImportMany(const std::vector<std::string_view>& inputs, std::string_view out
     exchange::ImportReport report;
     files::Status status = exchange::ImportExchangeFile(path, rules, *log, report);
     if (status) {
-      status = files::WriteFileAtomic(OutputFor(folder, path, taken),
-                                      files::FormatLayerFile(log->header, log->layers));
+      status = files::WriteFileAtomic(OutputFor(folder, path, format, taken),
+                                      files::FormatLogFile(format, *log));
     }
     if (!status) {
       ++totals.refused;
@@ -101,7 +115,7 @@ int ImportMany(const std::vector<std::string_view>& inputs, std::string_view out
 }
 
 int Import(std::span<const std::string_view> args) {
-  static constexpr std::string_view kValued[] = {"--map", "--out"};
+  static constexpr std::string_view kValued[] = {"--map", "--out", "--format"};
   const Arguments parsed(args, {}, kValued);
   if (parsed.Problem()) return UsageError(kImport, *parsed.Problem());
   const auto outFolder = parsed.Value("--out");
@@ -110,18 +124,31 @@ int Import(std::span<const std::string_view> args) {
     return UsageError(
         kImport, outFolder ? "変換するファイルを指定してください" : "IN と OUT を指定してください");
   }
+  // A folder or standard output takes the format asked for; a file the one
+  // its name says.
+  files::LogFormat format = files::LogFormat::kCsv;
+  if (const auto asked = parsed.Value("--format")) {
+    const auto named = LogFormatNamed(*asked);
+    if (!named) return UsageError(kImport, BadValue("--format", *asked));
+    format = *named;
+  }
+  if (!outFolder && positional[1] != "-") {
+    format = files::LogFormatOf(std::filesystem::path(positional[1])).value_or(files::LogFormat::kCsv);
+  }
   exchange::NameRules rules;
   if (!LoadNameRules(parsed.Value("--map"), rules)) return kExitFailed;
-  return outFolder ? ImportMany(positional, *outFolder, rules)
-                   : ImportOne(positional[0], positional[1], rules);
+  return outFolder ? ImportMany(positional, *outFolder, format, rules)
+                   : ImportOne(positional[0], positional[1], format, rules);
 }
 
 }  // namespace
 
 const Command kImport{"import",
-                      "import IN.xml OUT.csv [--map FILE]\n"
-                      "import FILES... --out DIR [--map FILE]",
-                      "ボーリング交換用データを柱状図データに変換し、何をどう読み替えたかを示す"
+                      "import IN.xml OUT.csv|OUT.borvik [--map FILE]\n"
+                      "import IN.xml - [--format csv|borvik] [--map FILE]\n"
+                      "import FILES... --out DIR [--format csv|borvik] [--map FILE]",
+                      "ボーリング交換用データを柱状図データ（CSV、または詳細データも含む Borvik "
+                      "柱状図ファイル）に変換し、何をどう読み替えたかを示す"
                       "（--map で岩相の対応表を追加、OUT に - で標準出力）",
                       Import};
 

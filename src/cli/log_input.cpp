@@ -1,5 +1,5 @@
-// The log a command reads: a layer file, or a boring exchange file (a name
-// ending in .xml) imported through the name rules.
+// The log a command reads: a layer file, a Borvik log file, or a boring
+// exchange file (a name ending in .xml) imported through the name rules.
 
 #include <cstdio>
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include "cli/commands.h"
 #include "editor/import_report.h"
 #include "exchange/import.h"
-#include "files/layer_csv.h"
+#include "files/log_file.h"
 
 namespace borvik::cli {
 
@@ -25,7 +25,7 @@ bool LoadInputLog(std::string_view in, std::optional<std::string_view> mapFile,
                   model::Document& log) {
   const std::filesystem::path path(in);
   if (!exchange::IsExchangeFileName(path)) {
-    if (const files::Status read = files::ReadLayerFile(path, log); !read) {
+    if (const files::Status read = files::ReadLogFile(path, log); !read) {
       PrintLoadFailure(*read.error);
       return false;
     }

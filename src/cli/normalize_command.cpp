@@ -1,13 +1,15 @@
-// borvik-cli normalize: what saving right after loading IN writes.
+// borvik-cli normalize: what saving right after loading IN writes, as a
+// layer file or a Borvik log file by the name of OUT.
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "cli/commands.h"
 #include "files/file_io.h"
-#include "files/layer_csv.h"
+#include "files/log_file.h"
 #include "model/document.h"
 
 namespace borvik::cli {
@@ -22,17 +24,19 @@ int Normalize(std::span<const std::string_view> args) {
   const std::string in(parsed.Positional()[0]);
   const std::string_view out = parsed.Positional()[1];
   auto log = std::make_unique<model::Document>();
-  if (const files::Status read = files::ReadLayerFile(in, *log); !read) {
+  if (const files::Status read = files::ReadLogFile(in, *log); !read) {
     PrintLoadFailure(*read.error);
     return kExitFailed;
   }
-  return WriteOutput(out, files::FormatLayerFile(log->header, log->layers)) ? kExitOk
-                                                                          : kExitFailed;
+  // Standard output takes the format of IN.
+  const std::filesystem::path target(out == "-" ? std::string_view(in) : out);
+  const files::LogFormat format = files::LogFormatOf(target).value_or(files::LogFormat::kCsv);
+  return WriteOutput(out, files::FormatLogFile(format, *log)) ? kExitOk : kExitFailed;
 }
 
 }  // namespace
 
-const Command kNormalize{"normalize", "normalize IN.csv OUT.csv",
+const Command kNormalize{"normalize", "normalize IN.csv|IN.borvik OUT.csv|OUT.borvik",
                          "読み込んで保存し直した柱状図データを書く（OUT に - で標準出力）",
                          Normalize};
 

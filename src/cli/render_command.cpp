@@ -197,7 +197,7 @@ int Render(std::span<const std::string_view> args) {
 
 const Command kRender{
     "render",
-    "render IN.csv|IN.xml OUT.png|OUT.pdf|OUT.svg [--scale 1/50|1/100|1/200|1/400] [--legend]\n"
+    "render IN.csv|IN.borvik|IN.xml OUT.png|OUT.pdf|OUT.svg [--scale 1/50|1/100|1/200|1/400] [--legend]\n"
     "[--elevation] [--hide structures,features,samples] [--scroll N] [--settings FILE.set]\n"
     "[--paper A4|A3] [--landscape] [--map FILE] [--frames N]",
     "画像として保存と同じ 880 x 831 の PNG、または柱状図全体を実寸の PDF・SVG を書く", Render};

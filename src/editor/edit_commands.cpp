@@ -29,6 +29,7 @@ void Session::RestoreForm(const FormState& s) {
   // The work file as it stood then, written whole, so that a crash now
   // recovers what the window shows.
   Report(work_.Restore(s.workFileStarted, s.workFileHead, log_->layers));
+  Report(work_.SyncDetails(*log_));
   // The drawing follows from the layers at the scale shown now; the legend
   // keeps what the layers' history had switched on.
   RebuildDrawing();
@@ -39,7 +40,11 @@ void Session::RestoreForm(const FormState& s) {
 bool Session::FormSideChanged(const FormState& before) const { return !(before.legend == legend_); }
 
 bool Session::RecordStep(const std::function<bool()>& command) {
-  return edited_.RecordStep(command).done;
+  const EditedLog::StepResult step = edited_.RecordStep(command);
+  // The details reach their work file with every change, so that a crash
+  // loses none of them.
+  if (step.changed) Report(work_.SyncDetails(*log_));
+  return step.done;
 }
 
 void Session::ChangeDetails(const std::function<void(model::BoreholeDetails&)>& change) {

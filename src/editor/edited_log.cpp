@@ -84,9 +84,11 @@ bool EditedLog::Redo() {
   return true;
 }
 
-void EditedLog::NoteSaved(const std::filesystem::path& path) {
+void EditedLog::NoteSaved(const std::filesystem::path& path, bool withDetails) {
   lastLayers_ = LayerSequence::Capture(log_->layers, lastLayers_);
-  files_.NoteSaved(path, log_->header, lastLayers_, SharedDetails());
+  files_.NoteSaved(path, log_->header, lastLayers_,
+                   withDetails ? SharedDetails()
+                               : std::make_shared<const model::BoreholeDetails>());
 }
 
 bool EditedLog::DiffersFromFile(const model::LogHeader& shown) const {

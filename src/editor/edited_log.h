@@ -61,8 +61,9 @@ class EditedLog {
   // 新規作成 and every load: the log starts a document of its own, without
   // a file.
   void StartDocument() { files_.StartDocument(); }
-  // The log was written to or read from `path` just now.
-  void NoteSaved(const std::filesystem::path& path);
+  // The log was written to or read from `path` just now; a file that holds
+  // only the layers (a layer file) holds none of the details.
+  void NoteSaved(const std::filesystem::path& path, bool withDetails = true);
   // Whether the log, with `shown` for its name and elevation, differs from
   // its file (from an empty log when it has none).
   bool DiffersFromFile(const model::LogHeader& shown) const;

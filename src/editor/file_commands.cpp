@@ -8,6 +8,7 @@
 #include "exchange/name_rules.h"
 #include "files/file_io.h"
 #include "files/layer_csv.h"
+#include "files/log_file.h"
 
 namespace borvik::editor {
 
@@ -46,14 +47,14 @@ bool Session::StartNewLog() {
 }
 
 void Session::OnFileLoad() {
-  const auto path = platform_.ChooseOpenFile(kLayerFileFilter, "");
+  const auto path = platform_.ChooseOpenFile(kLogOpenFilter, "");
   if (!path) return;
   LoadLog(*path);
 }
 
 std::unique_ptr<model::Document> Session::ReadLog(const std::filesystem::path& path) {
   auto loaded = std::make_unique<model::Document>();
-  if (const files::Status read = files::ReadLayerFile(path, *loaded); !read) {
+  if (const files::Status read = files::ReadLogFile(path, *loaded); !read) {
     ShowLoadFailure(*read.error);
     return nullptr;
   }
@@ -126,7 +127,9 @@ bool Session::ReplaceLog(const model::Document& loaded,
 }
 
 void Session::OnFileSave() {
-  const auto path = platform_.ChooseSaveFile(kLayerFileFilter, kLayerFileExtension);
+  // A log with details is offered as the file that holds them.
+  const auto path = platform_.ChooseSaveFile(
+      kLogSaveFilter, log_->details.Empty() ? kLayerFileExtension : kBorvikLogExtension);
   if (!path) return;
   SaveLog(*path, true);
 }
@@ -147,18 +150,24 @@ bool Session::SaveLog(const std::filesystem::path& path, bool askBeforeReplacing
     platform_.ShowMessage(*refusal);
     return false;
   }
+  const files::LogFormat format = files::LogFormatOf(path).value_or(files::LogFormat::kCsv);
+  const bool withDetails = format == files::LogFormat::kBorvik;
+  if (!withDetails && !log_->details.Empty() && !platform_.AskYesNo(kSaveWithoutDetailsQuestion)) {
+    return false;
+  }
   if (askBeforeReplacing && files::CanOpenForReading(path) && !platform_.ConfirmOverwrite()) {
     return false;
   }
   // The work file is brought up to date first, then the same bytes replace
   // the target whole.
-  const std::string text = files::FormatLayerFile(log_->header, log_->layers);
+  const std::string text = files::FormatLogFile(format, *log_);
   Report(work_.Rewrite(log_->header, log_->layers));
+  Report(work_.SyncDetails(*log_));
   if (const files::Status written = files::WriteFileAtomic(path, text); !written) {
     ShowFailure(platform_, *written.error);
     return false;
   }
-  edited_.NoteSaved(path);
+  edited_.NoteSaved(path, withDetails);
   return true;
 }
 

@@ -75,33 +75,39 @@ std::vector<std::pair<int, std::string>> ImpossibleCodes(const model::LayerRecor
 
 }  // namespace
 
-LayerCheck CheckLayerFile(std::string_view bytes, int scaleIndex) {
-  LayerCheck check;
-  auto log = std::make_unique<model::Document>();
-  std::vector<int> lines;
-  check.read = files::ParseLayerFile(bytes, *log, &lines);
-  if (!check.read) return check;
+std::vector<LayerRefusal> CheckLayers(const model::Document& log, std::span<const int> labels,
+                                      int scaleIndex) {
+  std::vector<LayerRefusal> refusals;
   // The boxes show the file's name and elevation; the elevation as typed.
-  model::LogHeader header = log->header;
+  model::LogHeader header = log.header;
   header.elevation = AsTyped(header.elevation);
-  for (int slot = 1; slot <= log->layers.LayerCount(); ++slot) {
-    EntryForm form = FormShowing(log->layers.Get(slot), header, scaleIndex);
+  for (int slot = 1; slot <= log.layers.LayerCount(); ++slot) {
+    EntryForm form = FormShowing(log.layers.Get(slot), header, scaleIndex);
     model::LayerForm& v = form.values;
     for (float* depth : {&v.top, &v.bot, &v.int_}) *depth = AsTyped(*depth);
     for (float& depth : v.DSe) depth = AsTyped(depth);
     for (float& depth : v.DEc) depth = AsTyped(depth);
     for (float& depth : v.DSa) depth = AsTyped(depth);
-    const int line = lines[slot - 1];
-    for (const auto& [column, value] : ImpossibleCodes(log->layers.Get(slot))) {
-      check.refusals.push_back({line, ImpossibleCodeMessage(column, value)});
+    const int label = slot <= static_cast<int>(labels.size()) ? labels[slot - 1] : slot;
+    for (const auto& [column, value] : ImpossibleCodes(log.layers.Get(slot))) {
+      refusals.push_back({label, ImpossibleCodeMessage(column, value)});
     }
     std::optional<std::string_view> refusal = NameRefusal(header.name);
     if (!refusal) {
       const EntryDecision decision = DecideEntry(form);
       if (decision.refusal) refusal = decision.refusal->message;
     }
-    if (refusal) check.refusals.push_back({line, OneLine(*refusal)});
+    if (refusal) refusals.push_back({label, OneLine(*refusal)});
   }
+  return refusals;
+}
+
+LayerCheck CheckLayerFile(std::string_view bytes, int scaleIndex) {
+  LayerCheck check;
+  auto log = std::make_unique<model::Document>();
+  std::vector<int> lines;
+  check.read = files::ParseLayerFile(bytes, *log, &lines);
+  if (check.read) check.refusals = CheckLayers(*log, lines, scaleIndex);
   return check;
 }
 

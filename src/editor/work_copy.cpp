@@ -3,7 +3,10 @@
 namespace borvik::editor {
 
 WorkCopy::WorkCopy(std::filesystem::path path, files::WorkFileLease lease)
-    : file_(std::move(path)), lease_(std::move(lease)), inStep_(HasPath()) {}
+    : file_(path),
+      details_(files::DetailsWorkFilePath(path)),
+      lease_(std::move(lease)),
+      inStep_(HasPath()) {}
 
 files::Status WorkCopy::Note(files::Status status) {
   inStep_ = static_cast<bool>(status);
@@ -43,7 +46,25 @@ files::Status WorkCopy::Restore(bool started, const model::LogHeader& head,
 
 files::Status WorkCopy::ReadBack(model::Document& log) const { return file_.ReadBack(log); }
 
-files::Status WorkCopy::Delete() { return HasPath() ? file_.Delete() : files::Status::Ok(); }
+files::Status WorkCopy::SyncDetails(const model::Document& log) {
+  if (!HasPath()) return files::Status::Ok();
+  if (!log.details.Empty()) {
+    detailsOnDisk_ = true;
+    return details_.Write(log);
+  }
+  if (!detailsOnDisk_) return files::Status::Ok();
+  files::Status removed = details_.Delete();
+  detailsOnDisk_ = !removed;
+  return removed;
+}
+
+files::Status WorkCopy::Delete() {
+  if (!HasPath()) return files::Status::Ok();
+  files::Status removed = details_.Delete();
+  detailsOnDisk_ = !removed;
+  files::Status workFile = file_.Delete();
+  return workFile ? removed : workFile;
+}
 
 files::Status WorkCopy::Close() {
   files::Status removed = Delete();

@@ -2,7 +2,8 @@
 // The work file of one window, kept in step with the log being edited:
 // where it is (held by the window's lease), whether its head has been
 // written, and whether a failed write left it behind the table, in which
-// case the next write replaces it whole instead of adding to it.
+// case the next write replaces it whole instead of adding to it. Beside it,
+// while the log has details, their companion holds the whole log.
 
 #include <filesystem>
 
@@ -44,7 +45,13 @@ class WorkCopy {
   // empty when it was not started, else the head it had and every layer.
   files::Status Restore(bool started, const model::LogHeader& head,
                         const model::LayerTable& layers);
-  // Removes the file; one that is already gone is not an error.
+  // The companion after a change of the log: the whole log written while it
+  // has details, removed once it has none.
+  files::Status SyncDetails(const model::Document& log);
+  const std::filesystem::path& DetailsPath() const { return details_.Path(); }
+
+  // Removes the file and its companion; one that is already gone is not an
+  // error.
   files::Status Delete();
   // The window closes: the file goes, then the lease, so that only now may
   // another window take the name.
@@ -54,9 +61,13 @@ class WorkCopy {
   files::Status Note(files::Status status);
 
   files::WorkFile file_;
+  files::DetailsWorkFile details_;
   files::WorkFileLease lease_;
   bool started_ = false;
   bool inStep_ = true;
+  // The companion may be on disk: written since the last removal, or its
+  // removal failed.
+  bool detailsOnDisk_ = false;
   model::LogHeader head_;
 };
 

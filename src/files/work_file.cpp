@@ -1,5 +1,6 @@
 #include "files/work_file.h"
 
+#include "files/borvik_file.h"
 #include "files/file_io.h"
 #include "files/layer_csv.h"
 
@@ -28,6 +29,20 @@ Status WorkFile::AppendLine(const model::LayerRecord& layer) const {
 Status WorkFile::ReadBack(model::Document& log) const { return ReadLayerFile(path_, log); }
 
 Status WorkFile::Delete() const { return RemoveFile(path_); }
+
+std::filesystem::path DetailsWorkFilePath(const std::filesystem::path& workFile) {
+  if (workFile.empty()) return {};
+  std::filesystem::path path = workFile;
+  return path.replace_extension(kBorvikFileExtension);
+}
+
+Status DetailsWorkFile::Write(const model::Document& log) const {
+  return WriteFileAtomic(path_, FormatBorvikFile(log), Links::kRefuse);
+}
+
+Status DetailsWorkFile::ReadBack(model::Document& log) const { return ReadBorvikFile(path_, log); }
+
+Status DetailsWorkFile::Delete() const { return RemoveFile(path_); }
 
 Status AppendLayer(model::Document& log, const WorkFile& workFile) {
   if (!log.layers.Append(log.form)) return Status::Fail(Failure(ErrorKind::kTableFull));

@@ -39,6 +39,28 @@ class WorkFile {
   std::filesystem::path path_;
 };
 
+// The companion of a work file: while the log being edited has details,
+// which a layer file cannot hold, the whole log is kept beside the work file
+// as a Borvik log file of the same name ("temp.borvik" beside "temp.csv").
+std::filesystem::path DetailsWorkFilePath(const std::filesystem::path& workFile);
+
+class DetailsWorkFile {
+ public:
+  explicit DetailsWorkFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+  const std::filesystem::path& Path() const { return path_; }
+
+  // The whole log, replacing the file whole.
+  Status Write(const model::Document& log) const;
+  // Parses the file into `log` without touching the file.
+  Status ReadBack(model::Document& log) const;
+  // Removes the file; one that is already gone is not an error.
+  Status Delete() const;
+
+ private:
+  std::filesystem::path path_;
+};
+
 // Stores the form as the next layer of the table and appends its line to the
 // work file. A full table refuses the layer (kTableFull) and changes
 // nothing. When the work file cannot be written the table keeps the layer and

@@ -34,7 +34,9 @@ TEST(FileLoad, ShowsTheLastLayerOfTheFile) {
   EXPECT_TRUE(e.ui.messages.empty());
   ASSERT_EQ(e.ui.fileDialogs.size(), 1u);
   EXPECT_FALSE(e.ui.fileDialogs[0].save);
-  EXPECT_EQ(e.ui.fileDialogs[0].filter, "データファイル (*.csv)|*.csv||");
+  EXPECT_EQ(e.ui.fileDialogs[0].filter,
+            "柱状図データ (*.csv;*.borvik)|*.csv;*.borvik|データファイル (*.csv)|*.csv|"
+            "Borvik 柱状図ファイル (*.borvik)|*.borvik||");
   EXPECT_EQ(e.ui.fileDialogs[0].defaultExtension, "");
   EXPECT_GT(e.ui.redraws, redraws);
 
@@ -225,7 +227,7 @@ TEST(FileSave, SaveLoadSaveGivesTheSameBytes) {
   e.session->OnFileSave();
   ASSERT_EQ(e.ui.fileDialogs.size(), 1u);
   EXPECT_TRUE(e.ui.fileDialogs[0].save);
-  EXPECT_EQ(e.ui.fileDialogs[0].filter, "データファイル (*.csv)|*.csv||");
+  EXPECT_EQ(e.ui.fileDialogs[0].filter, "データファイル (*.csv)|*.csv|Borvik 柱状図ファイル (*.borvik)|*.borvik||");
   EXPECT_EQ(e.ui.fileDialogs[0].defaultExtension, "csv");
   EXPECT_EQ(e.ui.overwriteQuestions, 0);
   const std::string saved = ReadBytes(e.dir / "log.csv");

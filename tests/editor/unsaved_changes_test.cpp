@@ -101,7 +101,7 @@ TEST(SaveInPlace, WithoutAFileIsTheSaveCommand) {
   e.session->OnFileSaveInPlace();
   ASSERT_EQ(e.ui.fileDialogs.size(), 1u);
   EXPECT_TRUE(e.ui.fileDialogs[0].save);
-  EXPECT_EQ(e.ui.fileDialogs[0].filter, "データファイル (*.csv)|*.csv||");
+  EXPECT_EQ(e.ui.fileDialogs[0].filter, "データファイル (*.csv)|*.csv|Borvik 柱状図ファイル (*.borvik)|*.borvik||");
   EXPECT_EQ(e.ui.overwriteQuestions, 1);
   EXPECT_EQ(ReadBytes(e.dir / "there.csv"), "old");
   EXPECT_TRUE(e.session->File().empty());
