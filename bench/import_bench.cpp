@@ -62,6 +62,54 @@ void BM_MatchName(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchName);
 
+// A rules file within its size limit: 187,187 distinct rules of four
+// letters each (aaaa, aaab, ...).
+std::string ManyRules(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    std::string pattern(4, 'a');
+    for (int n = i, k = 3; k >= 0; --k, n /= 26) pattern[k] = static_cast<char>('a' + n % 26);
+    text += pattern + ",main,0.2,0.2,,\n";
+  }
+  return text;
+}
+
+void BM_LoadManyRules(benchmark::State& state) {
+  const std::string text = ManyRules(static_cast<int>(state.range(0)));
+  if (text.size() > files::kMaxNameRulesFileBytes) std::abort();
+  for (auto _ : state) {
+    exchange::NameRules rules;
+    benchmark::DoNotOptimize(rules.Add(text, "many.csv"));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadManyRules)->Arg(10000)->Arg(40000)->Arg(187187)->Unit(benchmark::kMillisecond);
+
+// One layer and as many distinct elements under コア情報 as the argument,
+// each holding text: every name is counted in the report.
+std::string ManyElements(int count) {
+  std::string text =
+      "<ボーリング情報 DTD_version=\"3.00\"><コア情報><岩石土区分><岩石土区分_下端深度>1</"
+      "岩石土区分_下端深度></岩石土区分>\n";
+  for (int i = 0; i < count; ++i) {
+    const std::string name = "e" + std::to_string(i);
+    text += "<" + name + ">1</" + name + ">\n";
+  }
+  return text + "</コア情報></ボーリング情報>\n";
+}
+
+void BM_ImportManyElementNames(benchmark::State& state) {
+  const std::string bytes = ManyElements(static_cast<int>(state.range(0)));
+  const exchange::NameRules rules = Rules();
+  auto log = std::make_unique<model::Document>();
+  for (auto _ : state) {
+    exchange::ImportReport report;
+    benchmark::DoNotOptimize(exchange::ImportExchange(bytes, "many", rules, *log, report));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ImportManyElementNames)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
+
 void BM_LoadRules(benchmark::State& state) {
   const std::string text = Read("data/exchange/names.csv");
   for (auto _ : state) {

@@ -195,6 +195,14 @@ void ApplyQuality(const NameRule& rule, LayerCodes& codes) {
   if (rule.Wea) codes.Wea = *rule.Wea;
 }
 
+// What makes two rules the same rule: a later one replaces the earlier.
+std::string RuleKey(const NameRule& rule) {
+  std::string key;
+  key += static_cast<char>('0' + static_cast<int>(rule.role));
+  key += static_cast<char>('0' + static_cast<int>(rule.scheme));
+  return key + rule.pattern;
+}
+
 void ApplyLithology(const NameRule& rule, LayerCodes& codes) {
   codes.RF1 = *rule.RF1;
   codes.RF2 = *rule.RF2;
@@ -247,17 +255,40 @@ files::Status NameRules::Add(std::string_view bytes, std::string_view subject) {
     }
     added.push_back(std::move(rule));
   }
+  rules_.reserve(rules_.size() + added.size());
+  byKey_.reserve(rules_.size() + added.size());
   for (NameRule& rule : added) {
-    const auto same = std::find_if(rules_.begin(), rules_.end(), [&](const NameRule& r) {
-      return r.role == rule.role && r.scheme == rule.scheme && r.pattern == rule.pattern;
-    });
-    if (same != rules_.end()) {
-      *same = std::move(rule);
-    } else {
+    std::string key = RuleKey(rule);
+    const auto [at, fresh] = byKey_.try_emplace(std::move(key), rules_.size());
+    if (fresh) {
       rules_.push_back(std::move(rule));
+    } else {
+      rules_[at->second] = std::move(rule);
     }
   }
+  Index();
   return files::Status::Ok();
+}
+
+void NameRules::Index() {
+  std::unordered_map<std::string_view, std::size_t> bestWord(rules_.size());
+  std::array<std::vector<std::pair<std::string, std::size_t>>, 4> codes;
+  for (std::size_t i = 0; i < rules_.size(); ++i) {
+    const NameRule& rule = rules_[i];
+    if (rule.role == RuleRole::kCode) {
+      codes[static_cast<std::size_t>(rule.scheme)].emplace_back(rule.pattern, i);
+      continue;
+    }
+    const auto [at, fresh] = bestWord.try_emplace(rule.pattern, i);
+    if (!fresh && RolePriority(rule.role) < RolePriority(rules_[at->second].role)) at->second = i;
+  }
+  std::vector<std::pair<std::string, std::size_t>> words;
+  words.reserve(bestWord.size());
+  for (const auto& [pattern, i] : bestWord) words.emplace_back(std::string(pattern), i);
+  words_ = PrefixIndex(std::move(words));
+  for (std::size_t scheme = 0; scheme < codes.size(); ++scheme) {
+    codes_[scheme] = PrefixIndex(std::move(codes[scheme]));
+  }
 }
 
 NameMatch NameRules::Match(std::string_view name, CodeScheme scheme,
@@ -268,20 +299,10 @@ NameMatch NameRules::Match(std::string_view name, CodeScheme scheme,
   // The name as a row of words, the longest pattern at each place.
   std::vector<Token> tokens;
   for (std::size_t pos = 0; pos < s.size();) {
-    const NameRule* best = nullptr;
-    for (const NameRule& rule : rules_) {
-      if (rule.role == RuleRole::kCode || s.substr(pos, rule.pattern.size()) != rule.pattern) {
-        continue;
-      }
-      if (!best || rule.pattern.size() > best->pattern.size() ||
-          (rule.pattern.size() == best->pattern.size() &&
-           RolePriority(rule.role) < RolePriority(best->role))) {
-        best = &rule;
-      }
-    }
-    if (best) {
-      pos += best->pattern.size();
-      tokens.push_back({best, pos});
+    if (const auto i = words_.LongestPrefix(s.substr(pos))) {
+      const NameRule& rule = rules_[*i];
+      pos += rule.pattern.size();
+      tokens.push_back({&rule, pos});
     } else {
       text::DecodeUtf8At(s, pos);
     }
@@ -318,14 +339,10 @@ NameMatch NameRules::Match(std::string_view name, CodeScheme scheme,
     // The file's own code, the longest prefix that has a rule.
     const NameRule* byCode = nullptr;
     for (const std::string& code : codes) {
-      for (const NameRule& rule : rules_) {
-        if (rule.role == RuleRole::kCode && rule.scheme == scheme &&
-            code.compare(0, rule.pattern.size(), rule.pattern) == 0 &&
-            (!byCode || rule.pattern.size() > byCode->pattern.size())) {
-          byCode = &rule;
-        }
+      if (const auto i = codes_[static_cast<std::size_t>(scheme)].LongestPrefix(code)) {
+        byCode = &rules_[*i];
+        break;
       }
-      if (byCode) break;
     }
     const bool rock = s.find("岩", lastModifyingEnd) != std::string_view::npos;
     if (byCode) {

@@ -150,12 +150,17 @@ TEST(ImportReportText, SaysWhatBecameOfTheHeaderTheNamesAndTheSamples) {
            "層: 11 層を読み込みました（岩石土区分）。\n",
            "  軟岩・風化岩（3 層）→ 基盤岩（種類不明）、褐色（風化）\n",
            "  中硬岩（2 層）→ 基盤岩（種類不明）\n",
-           "試料: 1 個のうち 0 個を置きました。1 個は置けませんでした:\n",
-           "  （深度なし）（",
+           // What the details hold, and the empty templates (its one sample
+           // among them) passed over.
+           "詳細: 色調 11、標準貫入試験 12、孔内水位 1\n",
+           "深度がないため読み込まなかった記録: 観察記事 1、相対密度・稠度 1、地層岩体区分 1、"
+           "試料 1\n",
        }) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n---\n" << text;
   }
   EXPECT_EQ(text.find("決められなかった"), std::string::npos) << text;
+  EXPECT_EQ(text.find("試料: "), std::string::npos) << text;
+  EXPECT_FALSE(x.report.NeedsAttention());
 }
 
 TEST(ImportReportText, ListsTheFallbacksWithWhy) {

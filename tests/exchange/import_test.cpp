@@ -205,11 +205,15 @@ TEST(ImportExchange, CodesOfTheStandardsExample) {
   EXPECT_EQ(r.report.encoding, TextEncoding::kCp932);
   EXPECT_EQ(r.report.FallbackLayers(), 0);
   EXPECT_FALSE(r.report.NeedsAttention());
-  // Everything of the core data with no place in a log is counted.
-  const auto spt = std::find_if(r.report.notDrawn.begin(), r.report.notDrawn.end(),
-                                [](const ElementCount& e) { return e.name == "標準貫入試験"; });
-  ASSERT_NE(spt, r.report.notDrawn.end());
-  EXPECT_EQ(spt->count, 15);
+  // The tests are in the details now; what has no place at all is counted.
+  const auto named = [&](std::string_view name) {
+    return std::find_if(r.report.notDrawn.begin(), r.report.notDrawn.end(),
+                        [&](const ElementCount& e) { return e.name == name; });
+  };
+  EXPECT_EQ(named("標準貫入試験"), r.report.notDrawn.end());
+  EXPECT_EQ(CountsOf(r.report.records, RecordKind::kSpt).kept, 15);
+  ASSERT_NE(named("観察記事枠線"), r.report.notDrawn.end());
+  EXPECT_EQ(named("観察記事枠線")->count, 9);
 }
 
 TEST(ImportExchange, EncodingIsDecidedByTheBytes) {
@@ -384,10 +388,11 @@ TEST(ImportExchange, SamplesGoToTheLayerThatHoldsTheirTop) {
   EXPECT_EQ(second.DSa, (std::array<float, 4>{2, 2.5f, 3, 3.5f}));
   EXPECT_EQ(second.Sa, (std::array<std::int32_t, 4>{1, 1, 1, 1}));
   EXPECT_EQ(r.report.samplesPlaced, 5);
+  // The one without a depth is no sample: it is passed over without a word.
   const std::vector<std::pair<std::string, SampleDropReason>> dropped{
-      {"6", SampleDropReason::kOutsideLayers}, {"", SampleDropReason::kNoDepth},
-      {"abc", SampleDropReason::kNoDepth},     {"-1", SampleDropReason::kOutsideLayers},
-      {"4", SampleDropReason::kLayerFull},     {"4.5", SampleDropReason::kLayerFull}};
+      {"6", SampleDropReason::kOutsideLayers}, {"abc", SampleDropReason::kDepthNotNumber},
+      {"-1", SampleDropReason::kOutsideLayers}, {"4", SampleDropReason::kLayerFull},
+      {"4.5", SampleDropReason::kLayerFull}};
   ASSERT_EQ(r.report.samplesDropped.size(), dropped.size());
   for (std::size_t i = 0; i < dropped.size(); ++i) {
     EXPECT_EQ(r.report.samplesDropped[i].depth, dropped[i].first) << i;
