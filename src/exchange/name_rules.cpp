@@ -36,9 +36,12 @@ bool TakesVoicedMark(char32_t c) {
 }
 bool TakesSemiVoicedMark(char32_t c) { return c >= 0x30CF && c <= 0x30DB && (c - 0x30CF) % 3 == 0; }
 
-constexpr std::string_view kRoleNames[] = {"main", "fill", "modifier", "suffix", "code"};
-constexpr RuleRole kRoles[] = {RuleRole::kMain, RuleRole::kFill, RuleRole::kModifier,
-                               RuleRole::kSuffix, RuleRole::kCode};
+constexpr std::string_view kRoleNames[] = {"main",   "fill",        "modifier",
+                                            "suffix", "alternation", "code"};
+constexpr RuleRole kRoles[] = {RuleRole::kMain,   RuleRole::kFill,        RuleRole::kModifier,
+                               RuleRole::kSuffix, RuleRole::kAlternation, RuleRole::kCode};
+
+constexpr std::string_view kRock = "岩";
 
 struct SchemeName {
   std::string_view name;
@@ -166,8 +169,10 @@ int ParseRule(std::string_view line, int lineNumber, NameRule& rule) {
     if (rule.RF1) return kRF1Column;
     if (rule.RF2) return kRF2Column;
     if (rule.role == RuleRole::kModifier && !rule.RFe && !rule.Wea) return kRFeColumn;
-    if (rule.role == RuleRole::kSuffix && rule.RFe) return kRFeColumn;
-    if (rule.role == RuleRole::kSuffix && rule.Wea) return kWeaColumn;
+    const bool takesNoCodes =
+        rule.role == RuleRole::kSuffix || rule.role == RuleRole::kAlternation;
+    if (takesNoCodes && rule.RFe) return kRFeColumn;
+    if (takesNoCodes && rule.Wea) return kWeaColumn;
   }
   return 0;
 }
@@ -185,9 +190,10 @@ int RolePriority(RuleRole role) {
     case RuleRole::kFill: return 1;
     case RuleRole::kModifier: return 2;
     case RuleRole::kSuffix: return 3;
-    case RuleRole::kCode: return 4;
+    case RuleRole::kAlternation: return 4;
+    case RuleRole::kCode: return 5;
   }
-  return 5;
+  return 6;
 }
 
 void ApplyQuality(const NameRule& rule, LayerCodes& codes) {
@@ -308,29 +314,38 @@ NameMatch NameRules::Match(std::string_view name, CodeScheme scheme,
     }
   }
 
-  // A soil or rock word right before a suffix (砂 in 砂質) only modifies.
+  // A soil or rock word right before a suffix (砂 in 砂質) only modifies. A
+  // soil word right before 岩 is part of a rock's name (細粒砂 in a 細粒砂岩
+  // no rule names): a rock is never sand or gravel. An alternation (互層)
+  // is drawn as its first component.
+  const NameRule* firstMain = nullptr;
   const NameRule* lastMain = nullptr;
   const NameRule* lastModifying = nullptr;
   std::size_t lastModifyingEnd = 0;
   const NameRule* fill = nullptr;
+  bool alternation = false;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const NameRule& rule = *tokens[i].rule;
     if (rule.role == RuleRole::kFill) fill = &rule;
+    if (rule.role == RuleRole::kAlternation) alternation = true;
     if (rule.role != RuleRole::kMain) continue;
+    if (IsSediment(*rule.RF1) && s.substr(tokens[i].end, kRock.size()) == kRock) continue;
     const bool modifies = i + 1 < tokens.size() && tokens[i + 1].rule->role == RuleRole::kSuffix &&
                           tokens[i + 1].end - tokens[i + 1].rule->pattern.size() == tokens[i].end;
     if (modifies) {
       lastModifying = &rule;
       lastModifyingEnd = tokens[i].end;
     } else {
+      if (!firstMain) firstMain = &rule;
       lastMain = &rule;
     }
   }
+  const NameRule* mainWord = alternation ? firstMain : lastMain;
 
   NameMatch match;
-  if (lastMain) {
+  if (mainWord) {
     match.kind = NameMatchKind::kRule;
-    ApplyLithology(*lastMain, match.codes);
+    ApplyLithology(*mainWord, match.codes);
   } else if (fill) {
     // Made ground of a named material is drawn as that material.
     match.kind = NameMatchKind::kFill;
@@ -344,7 +359,7 @@ NameMatch NameRules::Match(std::string_view name, CodeScheme scheme,
         break;
       }
     }
-    const bool rock = s.find("岩", lastModifyingEnd) != std::string_view::npos;
+    const bool rock = s.find(kRock, lastModifyingEnd) != std::string_view::npos;
     if (byCode) {
       match.kind = NameMatchKind::kRockCode;
       ApplyLithology(*byCode, match.codes);

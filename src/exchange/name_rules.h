@@ -31,7 +31,7 @@ enum class CodeScheme {
   kRockSoil,        // 岩石土コード (3.00, 4.00)
 };
 
-enum class RuleRole { kMain, kFill, kModifier, kSuffix, kCode };
+enum class RuleRole { kMain, kFill, kModifier, kSuffix, kAlternation, kCode };
 
 struct NameRule {
   std::string pattern;  // normalised as names are; for a code rule, the code prefix

@@ -194,8 +194,9 @@ TEST(ImportExchange, CodesOfTheStandardsExample) {
   const Imported r = ImportShared("official/BED0300.XML");
   ASSERT_TRUE(r.status);
   using namespace model;
+  // The eighth, 砂・シルト互層, is drawn as its first component.
   const LithologyCode expected[] = {kNoLithology, kMediumSand,  kMediumSand, kMediumSand,
-                                    kSilt,        kClay,        kMediumSand, kSilt,
+                                    kSilt,        kClay,        kMediumSand, kMediumSand,
                                     kPebble,      kBedrockWidth};
   for (int slot = 1; slot <= 10; ++slot) {
     EXPECT_EQ(r.log->layers.Get(slot).RF1, expected[slot - 1]) << slot;
