@@ -115,13 +115,12 @@ std::string TrimText(std::string_view text) {
 
 files::Status ReadBorehole(std::string_view utf8, Borehole& borehole) {
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed =
-      document.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8);
+  // As a fragment, so that text beside the root stays in the tree to be
+  // refused below.
+  const pugi::xml_parse_result parsed = document.load_buffer(
+      utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
   const Lines lines(utf8);
   if (!parsed) {
-    if (parsed.status == pugi::status_no_document_element) {
-      return files::Status::Fail(files::Refused(files::Refusal::kNotExchangeFile, 1));
-    }
     // A file cut short fails at its last character, whatever it was in the
     // middle of.
     const bool cut = static_cast<std::size_t>(parsed.offset) + 1 >= utf8.size();
@@ -130,12 +129,18 @@ files::Status ReadBorehole(std::string_view utf8, Borehole& borehole) {
                                    : files::Refused(files::Refusal::kXmlMalformed, line,
                                                     lines.ColumnOf(utf8, parsed.offset)));
   }
-  if (const pugi::xml_node outside = OutsideRoot(document)) {
-    const std::ptrdiff_t offset = std::max<std::ptrdiff_t>(outside.offset_debug(), 0);
-    return files::Status::Fail(files::Refused(files::Refusal::kXmlMalformed, lines.LineOf(offset),
-                                              lines.ColumnOf(utf8, offset)));
-  }
   const pugi::xml_node root = document.document_element();
+  if (!root) return files::Status::Fail(files::Refused(files::Refusal::kNotExchangeFile, 1));
+  if (const pugi::xml_node outside = OutsideRoot(document)) {
+    // Where the element or the text itself starts.
+    auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(outside.offset_debug(), 0));
+    while (offset < utf8.size() && std::string_view(" \t\r\n").find(utf8[offset]) != std::string_view::npos) {
+      ++offset;
+    }
+    const auto at = static_cast<std::ptrdiff_t>(offset);
+    return files::Status::Fail(
+        files::Refused(files::Refusal::kXmlMalformed, lines.LineOf(at), lines.ColumnOf(utf8, at)));
+  }
   if (std::string_view(root.name()) != kRootElement) {
     files::Error e =
         files::Refused(files::Refusal::kNotExchangeFile, lines.LineOf(root.offset_debug()));

@@ -20,27 +20,10 @@ namespace {
 using borvik::testing::ReadBytes;
 using model::LayerRecord;
 using testing::CommittedRules;
+using testing::ImportBytes;
+using testing::Imported;
+using testing::ImportShared;
 using testing::kExchangeData;
-
-struct Imported {
-  files::Status status;
-  std::unique_ptr<model::Document> log = std::make_unique<model::Document>();
-  ImportReport report;
-};
-
-Imported ImportBytes(std::string_view bytes, std::string_view stem = "FILE") {
-  Imported r;
-  r.log->Clear();
-  r.status = ImportExchange(bytes, stem, CommittedRules(), *r.log, r.report);
-  return r;
-}
-
-Imported ImportShared(const std::string& relative) {
-  Imported r;
-  r.log->Clear();
-  r.status = ImportExchangeFile(kExchangeData / relative, CommittedRules(), *r.log, r.report);
-  return r;
-}
 
 // What the files say, read off them by hand: the name, the elevation, each
 // layer's bottom, each sample's top with the layer it falls in (0: dropped).
@@ -278,6 +261,7 @@ TEST(ImportExchange, BrokenFilesAreRefusedWithWhereAndWhy) {
   const std::string good = File("B-1", "10", {Layer("2", "砂"), Layer("5", "粘土")});
   const std::string cut = good.substr(0, good.size() / 2);
   const int cutLines = static_cast<int>(std::count(cut.begin(), cut.end(), '\n')) + 1;
+  const int goodLines = static_cast<int>(std::count(good.begin(), good.end(), '\n'));
   const struct {
     const char* what;
     std::string bytes;
@@ -292,6 +276,9 @@ TEST(ImportExchange, BrokenFilesAreRefusedWithWhereAndWhy) {
        9, 0},
       {"another root", "<?xml version=\"1.0\"?>\n<地質情報><x/></地質情報>",
        files::Refusal::kNotExchangeFile, 2, 0},
+      // pugixml takes both without a word; XML has one root.
+      {"two roots", good + "<ボーリング情報/>\n", files::Refusal::kXmlMalformed, goodLines + 1, 0},
+      {"text after the root", good + "B-2\n", files::Refusal::kXmlMalformed, goodLines + 1, 0},
       {"a layer missing its depth",
        File("B-1", "10", {Layer("2", "砂"), "<岩石土区分_岩石土名>粘土</岩石土区分_岩石土名>"}),
        files::Refusal::kLayerWithoutDepth, 10, 2},
@@ -350,6 +337,10 @@ TEST(ImportExchange, HeaderFixesAreMadeAndReported) {
        "B\xF0\x9F\x98\x80"
        "1",
        "3", "B?1", 3, false, true, ElevationSource::kFile},
+      // A terminal's escape and a tab are no part of a name.
+      {"control characters", "B&#27;[2J&#9;1", "3", "B?[2J?1", 3, false, true,
+       ElevationSource::kFile},
+      {"C1 and DEL", "B\u0085\x7F" "1", "3", "B??1", 3, false, true, ElevationSource::kFile},
       {"no elevation", "B-1", "", "B-1", 0, false, false, ElevationSource::kMissing},
       {"an elevation in words", "B-1", "不明", "B-1", 0, false, false, ElevationSource::kNotNumber},
   };

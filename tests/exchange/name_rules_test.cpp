@@ -236,6 +236,19 @@ TEST(NameRules, AUserFileExtendsAndOverrides) {
                      });
 }
 
+// A rule for a pattern and role replaces the one before it, in the same file
+// or an earlier one; one of another role stands beside it.
+TEST(NameRules, ALaterRuleReplacesTheEarlierOfItsPatternAndRole) {
+  NameRules rules;
+  ASSERT_TRUE(rules.Add("砂,main,0.20,0.20,,\n砂,main,0.19,0.19,,\n砂,modifier,,,2,\n", "a.csv"));
+  EXPECT_EQ(rules.Rules().size(), 2u);
+  // The main rule outranks the modifier of the same pattern as a word.
+  ExpectCases(rules, {{"砂", Kind::kRule, kFineSand, kFineSand, kQualityNone}});
+  ASSERT_TRUE(rules.Add("砂,main,0.21,0.21,,\n", "b.csv"));
+  EXPECT_EQ(rules.Rules().size(), 2u);
+  ExpectCases(rules, {{"砂", Kind::kRule, kCoarseSand, kCoarseSand, kQualityNone}});
+}
+
 TEST(NameRules, AMalformedLineRefusesTheWholeFile) {
   const struct {
     const char* line;
