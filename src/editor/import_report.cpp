@@ -178,8 +178,8 @@ std::string FormatImportReport(const ImportReport& report,
       out +=
           "。" + Count(static_cast<int>(report.samplesDropped.size())) + " 個は置けませんでした:\n";
       for (const exchange::DroppedSample& s : report.samplesDropped) {
-        out += "  " + s.depth + " m（" + Count(s.line) + " 行目）: " +
-               std::string(DropReason(s.reason)) + "\n";
+        out += "  " + s.depth + " m（" + Count(s.line) +
+               " 行目）: " + std::string(DropReason(s.reason)) + "\n";
       }
     }
   }

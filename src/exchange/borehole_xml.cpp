@@ -113,7 +113,9 @@ std::string TrimText(std::string_view text) {
   return std::string(text.substr(start, end - start));
 }
 
-files::Status ReadBorehole(std::string_view utf8, Borehole& borehole) {
+files::Status ReadBorehole(std::string_view text, Borehole& borehole) {
+  const std::optional<std::string> mended = WithoutNulReferences(text);
+  const std::string_view utf8 = mended ? std::string_view(*mended) : text;
   pugi::xml_document document;
   // As a fragment, so that text beside the root stays in the tree to be
   // refused below.
@@ -134,7 +136,8 @@ files::Status ReadBorehole(std::string_view utf8, Borehole& borehole) {
   if (const pugi::xml_node outside = OutsideRoot(document)) {
     // Where the element or the text itself starts.
     auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(outside.offset_debug(), 0));
-    while (offset < utf8.size() && std::string_view(" \t\r\n").find(utf8[offset]) != std::string_view::npos) {
+    while (offset < utf8.size() &&
+           std::string_view(" \t\r\n").find(utf8[offset]) != std::string_view::npos) {
       ++offset;
     }
     const auto at = static_cast<std::ptrdiff_t>(offset);

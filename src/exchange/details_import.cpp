@@ -64,8 +64,7 @@ void ReadDescriptions(const BoreholeRecords& records, BoreholeDetails& details,
   counts.kept = static_cast<int>(details.descriptions.size());
 }
 
-void ReadDensities(const BoreholeRecords& records, BoreholeDetails& details,
-                   RecordCounts& counts) {
+void ReadDensities(const BoreholeRecords& records, BoreholeDetails& details, RecordCounts& counts) {
   float top = 0.0f;
   for (const DensityText& d : records.densities) {
     const std::optional<float> bottom = ParseNumber(d.bottom);

@@ -15,12 +15,12 @@ struct CodeWord {
 };
 
 // 4.00 writes the states ten times over: 20 for 2.
-constexpr std::array<CodeWord, 5> kDensity{{
-    {1, "非常に緩い"}, {2, "緩い"}, {3, "中ぐらい"}, {4, "密な"}, {5, "非常に密な"}}};
-constexpr std::array<CodeWord, 4> kConsistency{{
-    {1, "軟らかい"}, {2, "中位"}, {3, "硬い"}, {4, "非常に硬い"}}};
-constexpr std::array<CodeWord, 5> kStage{{
-    {1, "作業開始時"}, {2, "作業中"}, {3, "作業終了時"}, {4, "掘削完了後"}, {9, "不明"}}};
+constexpr std::array<CodeWord, 5> kDensity{
+    {{1, "非常に緩い"}, {2, "緩い"}, {3, "中ぐらい"}, {4, "密な"}, {5, "非常に密な"}}};
+constexpr std::array<CodeWord, 4> kConsistency{
+    {{1, "軟らかい"}, {2, "中位"}, {3, "硬い"}, {4, "非常に硬い"}}};
+constexpr std::array<CodeWord, 5> kStage{
+    {{1, "作業開始時"}, {2, "作業中"}, {3, "作業終了時"}, {4, "掘削完了後"}, {9, "不明"}}};
 // Clear or mud water, then none, unconfined or confined; 9 unknown.
 constexpr std::array<CodeWord, 10> kWaterKind{{
     {11, "清水位、水位無し"},
@@ -44,8 +44,8 @@ std::optional<std::string_view> WordOf(const std::array<CodeWord, N>& table, int
 }
 
 template <std::size_t N>
-std::string Named(std::string_view code, std::string_view text, const std::array<CodeWord, N>& table,
-                  std::optional<int> number) {
+std::string Named(std::string_view code, std::string_view text,
+                  const std::array<CodeWord, N>& table, std::optional<int> number) {
   if (std::string trimmed = TrimText(text); !trimmed.empty()) return trimmed;
   std::string written = TrimText(code);
   if (!number) return written;

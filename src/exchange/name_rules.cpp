@@ -37,7 +37,7 @@ bool TakesVoicedMark(char32_t c) {
 bool TakesSemiVoicedMark(char32_t c) { return c >= 0x30CF && c <= 0x30DB && (c - 0x30CF) % 3 == 0; }
 
 constexpr std::string_view kRoleNames[] = {"main",   "fill",        "modifier",
-                                            "suffix", "alternation", "code"};
+                                           "suffix", "alternation", "code"};
 constexpr RuleRole kRoles[] = {RuleRole::kMain,   RuleRole::kFill,        RuleRole::kModifier,
                                RuleRole::kSuffix, RuleRole::kAlternation, RuleRole::kCode};
 
@@ -169,8 +169,7 @@ int ParseRule(std::string_view line, int lineNumber, NameRule& rule) {
     if (rule.RF1) return kRF1Column;
     if (rule.RF2) return kRF2Column;
     if (rule.role == RuleRole::kModifier && !rule.RFe && !rule.Wea) return kRFeColumn;
-    const bool takesNoCodes =
-        rule.role == RuleRole::kSuffix || rule.role == RuleRole::kAlternation;
+    const bool takesNoCodes = rule.role == RuleRole::kSuffix || rule.role == RuleRole::kAlternation;
     if (takesNoCodes && rule.RFe) return kRFeColumn;
     if (takesNoCodes && rule.Wea) return kWeaColumn;
   }
@@ -390,7 +389,8 @@ files::Status LoadNameRules(const std::filesystem::path* userRules, NameRules& r
   }
   const auto addFile = [&](const std::filesystem::path& path) {
     std::string bytes;
-    if (files::Status read = files::ReadWholeFile(path, bytes, files::kMaxNameRulesFileBytes); !read) {
+    if (files::Status read = files::ReadWholeFile(path, bytes, files::kMaxNameRulesFileBytes);
+        !read) {
       read.error->subject = path.filename().string();
       return read;
     }

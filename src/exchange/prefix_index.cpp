@@ -23,7 +23,8 @@ std::optional<std::size_t> PrefixIndex::LongestPrefix(std::string_view text) con
     const auto at = [k](const auto& entry) { return static_cast<unsigned char>(entry.first[k]); };
     const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(lo);
     const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(hi);
-    const auto from = std::partition_point(first, last, [&](const auto& e) { return at(e) < byte; });
+    const auto from =
+        std::partition_point(first, last, [&](const auto& e) { return at(e) < byte; });
     const auto to = std::partition_point(from, last, [&](const auto& e) { return at(e) == byte; });
     lo = static_cast<std::size_t>(from - entries_.begin());
     hi = static_cast<std::size_t>(to - entries_.begin());

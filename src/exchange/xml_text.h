@@ -2,15 +2,23 @@
 // The text of pugixml nodes as the exchange reader takes it. Within the
 // exchange module only: the rest of the program knows nothing of pugixml.
 //
-// Texts come from pugixml's C strings, so none holds a NUL: a "&#0;" or a
-// NUL byte ends the text there.
+// Texts come from pugixml's C strings, so none holds a NUL: a NUL byte is
+// not well-formed, and a "&#0;" would end its text there (see
+// WithoutNulReferences).
 
 #include <pugixml.hpp>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace borvik::exchange {
+
+// The XML text with every character reference to NUL ("&#0;", "&#x00;")
+// as U+FFFD, so that the rest of its text is not lost; nullopt when it has
+// none. Comments and CDATA sections hold no references and stay as they are.
+std::optional<std::string> WithoutNulReferences(std::string_view xml);
 
 bool IsText(const pugi::xml_node& node);
 

@@ -103,7 +103,8 @@ RecordTally CountInText(std::string_view t) {
                Has(b, "地層岩体区分_地層岩体名"));
   }
   for (std::string_view b : Blocks(t, "地層区分")) {
-    unit.Count(Has(b, "地層区分_上端深度") && Has(b, "地層区分_下端深度"), Has(b, "地層区分_地層名"));
+    unit.Count(Has(b, "地層区分_上端深度") && Has(b, "地層区分_下端深度"),
+               Has(b, "地層区分_地層名"));
   }
   for (std::string_view b : Blocks(t, "標準貫入試験")) {
     bool content = Has(b, "標準貫入試験_合計打撃回数") || Has(b, "標準貫入試験_合計貫入量");
@@ -138,7 +139,8 @@ TEST(ImportDetails, EveryRecordOfEveryFileIsKeptOrCountedAsSkipped) {
     SCOPED_TRACE(file.string());
     const Imported r = ImportShared(file);
     ASSERT_TRUE(r.status);
-    const RecordTally expected = CountInText(DecodeExchangeText(ReadBytes(kExchangeData / file)).utf8);
+    const RecordTally expected =
+        CountInText(DecodeExchangeText(ReadBytes(kExchangeData / file)).utf8);
     EXPECT_EQ(r.report.records, expected);
     const BoreholeDetails& d = r.log->details;
     const std::vector<int> sizes{Size(d.colours), Size(d.descriptions), Size(d.densities),
@@ -176,12 +178,12 @@ const char* const kOfficial400 = "official/BED0400.XML";
 const char* const kKnet = "real/BOREHOLE_K-NET_BED10121000010001.xml";
 const char* const kCbr = "real/CBRDB_BEDCB53364726009.xml";
 const char* const kFukui104 = "real/BOREHOLE_FUKUI_BED10418000011372.xml";
-const char* const kYakushi = "deliveries/18000230651804736/BED0003.XML";        // 3.00
-const char* const kYakushi6 = "deliveries/18000230651804736/BED0006.XML";       // 3.00
-const char* const kShimizu3 = "deliveries/18000230651800106/BED0003.XML";       // 4.00
-const char* const kShimizu7 = "deliveries/18000230651800106/BED0007.XML";       // 4.00
-const char* const kKawachi = "deliveries/18000234650901407/BED0001.XML";        // 2.10
-const char* const kBed1501865 = "deliveries/18000231451501865/BED0001.XML";     // 3.00
+const char* const kYakushi = "deliveries/18000230651804736/BED0003.XML";     // 3.00
+const char* const kYakushi6 = "deliveries/18000230651804736/BED0006.XML";    // 3.00
+const char* const kShimizu3 = "deliveries/18000230651800106/BED0003.XML";    // 4.00
+const char* const kShimizu7 = "deliveries/18000230651800106/BED0007.XML";    // 4.00
+const char* const kKawachi = "deliveries/18000234650901407/BED0001.XML";     // 2.10
+const char* const kBed1501865 = "deliveries/18000231451501865/BED0001.XML";  // 3.00
 
 const BoreholeDetails& DetailsOf(const char* file) {
   static std::map<std::string, Imported> imported;
@@ -230,8 +232,8 @@ TEST(ImportDetails, IntervalsAsTheFilesWriteThem) {
   EXPECT_EQ(DetailsOf(kOfficial110).descriptions[0],
             (model::TextInterval{0, 1.8f, "含水量少ない。 \n 木片混入。"}));
   EXPECT_EQ(DetailsOf(kBed1501865).descriptions[0],
-            (model::TextInterval{0, 1.1f,
-                                 "砂分は細～中。\n混入する礫は3～10mm程度。\nシルト分の混入は不均一。"}));
+            (model::TextInterval{
+                0, 1.1f, "砂分は細～中。\n混入する礫は3～10mm程度。\nシルト分の混入は不均一。"}));
   EXPECT_EQ(DetailsOf(kYakushi).descriptions[0],
             (model::TextInterval{0, 0.5f, "草根をわずかに含む。"}));
 
@@ -422,9 +424,13 @@ std::string Spt(const std::string& depth, const std::string& first, const std::s
   const std::string b = mm ? "100_200" : "10_20";
   return Record("標準貫入試験", {{"標準貫入試験_開始深度", depth},
                                  {"標準貫入試験_" + a + "打撃回数", first},
-                                 {"標準貫入試験_" + a + "貫入量", first.empty() ? "" : mm ? "100" : "10"},
+                                 {"標準貫入試験_" + a + "貫入量", first.empty() ? ""
+                                                                  : mm          ? "100"
+                                                                                : "10"},
                                  {"標準貫入試験_" + b + "打撃回数", second},
-                                 {"標準貫入試験_" + b + "貫入量", second.empty() ? "" : mm ? "55" : "5.5"},
+                                 {"標準貫入試験_" + b + "貫入量", second.empty() ? ""
+                                                                  : mm           ? "55"
+                                                                                 : "5.5"},
                                  {"標準貫入試験_合計打撃回数", blows},
                                  {"標準貫入試験_合計貫入量", penetration}});
 }
@@ -432,10 +438,10 @@ std::string Spt(const std::string& depth, const std::string& first, const std::s
 TEST(ImportDetails, PenetrationTotalsLeftOutAreTheSumOfTheIncrements) {
   const Imported r = ImportRecords(Spt("1.15", "30", "20", "", "") +  // both totals out
                                    Spt("2.15", "30", "20", "50", "") +
-                                   Spt("3.15", "", "", "50", "") +       // blows alone
-                                   Spt("4.15", "", "", "", "") +         // nothing: skipped
-                                   Spt("", "3", "4", "7", "30") +        // no depth: skipped
-                                   Spt("5.15", "x", "", "", ""));        // not a number: 0
+                                   Spt("3.15", "", "", "50", "") +  // blows alone
+                                   Spt("4.15", "", "", "", "") +    // nothing: skipped
+                                   Spt("", "3", "4", "7", "30") +   // no depth: skipped
+                                   Spt("5.15", "x", "", "", ""));   // not a number: 0
   const std::vector<model::SptTest>& spt = r.log->details.spt;
   ASSERT_EQ(spt.size(), 4u);
   EXPECT_EQ(spt[0], (model::SptTest{1.15f, {{30, 10}, {20, 5.5f}}, 50, 15.5f, ""}));
@@ -464,8 +470,8 @@ TEST(ImportDetails, ColoursRunFromTheBottomBefore) {
   };
   // The one without a name still ends where the next begins; the one
   // without a depth ends nowhere.
-  const Imported r = ImportRecords(colour("1", "褐") + colour("2", "") + colour("", "灰") +
-                                   colour("3.5", "暗灰"));
+  const Imported r =
+      ImportRecords(colour("1", "褐") + colour("2", "") + colour("", "灰") + colour("3.5", "暗灰"));
   EXPECT_EQ(r.log->details.colours,
             (std::vector<model::TextInterval>{{0, 1, "褐"}, {2, 3.5f, "暗灰"}}));
   EXPECT_EQ(CountsOf(r.report.records, RecordKind::kColour), (RecordCounts{2, 1, 1}));
@@ -483,8 +489,8 @@ TEST(ImportDetails, StatesStagesAndKindsByTextOrCode) {
       {"5", "", "4", "", {0, 1, "非常に密な", "非常に硬い"}},
       {"40", "", "10", "", {0, 1, "密な", "軟らかい"}},  // 4.00
       {"03", "", "00", "", {0, 1, "中ぐらい", ""}},
-      {"2", "ゆるい", "", "", {0, 1, "ゆるい", ""}},     // the text wins
-      {"9", "", "7", "", {0, 1, "9", "7"}},             // no word: the code as written
+      {"2", "ゆるい", "", "", {0, 1, "ゆるい", ""}},  // the text wins
+      {"9", "", "7", "", {0, 1, "9", "7"}},           // no word: the code as written
       {"", "", "3", "", {0, 1, "", "硬い"}},
   };
   for (const auto& c : densities) {
@@ -497,7 +503,8 @@ TEST(ImportDetails, StatesStagesAndKindsByTextOrCode) {
     EXPECT_EQ(r.log->details.densities[0], c.expected) << c.densityCode;
   }
   const Imported none = ImportRecords(Record(
-      "相対密度稠度", {{"相対密度稠度_下端深度", "1"}, {"相対密度_コード", "00"}, {"相対稠度_コード", "0"}}));
+      "相対密度稠度",
+      {{"相対密度稠度_下端深度", "1"}, {"相対密度_コード", "00"}, {"相対稠度_コード", "0"}}));
   EXPECT_TRUE(none.log->details.densities.empty());
   EXPECT_EQ(CountsOf(none.report.records, RecordKind::kDensity), (RecordCounts{0, 0, 1}));
 
@@ -531,12 +538,12 @@ TEST(ImportDetails, StatesStagesAndKindsByTextOrCode) {
         << c.stageCode;
   }
   // 4.00's names.
-  const Imported v400 = ImportRecords(
-      Record("孔内水位", {{"孔内水位_測定年月日", "2018-10-15"},
-                          {"孔内水位_削孔状況コード", "3"},
-                          {"孔内水位_孔内水位", "0.7"},
-                          {"孔内水位_水位種別備考", "清水位、被圧"}}),
-      "4.00");
+  const Imported v400 =
+      ImportRecords(Record("孔内水位", {{"孔内水位_測定年月日", "2018-10-15"},
+                                        {"孔内水位_削孔状況コード", "3"},
+                                        {"孔内水位_孔内水位", "0.7"},
+                                        {"孔内水位_水位種別備考", "清水位、被圧"}}),
+                    "4.00");
   EXPECT_EQ(v400.log->details.groundwater.at(0),
             (model::WaterLevel{"2018-10-15", 0.7f, "作業終了時", "清水位、被圧"}));
 }
@@ -571,14 +578,34 @@ TEST(ImportDetails, DatumAndKindOfLog) {
 
 TEST(ImportDetails, LineBreaksWrittenAnyWayAreLineBreaks) {
   const auto description = [](const std::string& text) {
-    return Record("観察記事", {{"観察記事_上端深度", "0"}, {"観察記事_下端深度", "1"}, {"観察記事_記事", text}});
+    return Record(
+        "観察記事",
+        {{"観察記事_上端深度", "0"}, {"観察記事_下端深度", "1"}, {"観察記事_記事", text}});
   };
-  const Imported r = ImportRecords(description("a\\nb") + description("a\nb") +
-                                   description("a\r\nb") + description("a&#10;b") +
-                                   description("C:\\data\\\\n") + description("  \\n  "));
+  const Imported r =
+      ImportRecords(description("a\\nb") + description("a\nb") + description("a\r\nb") +
+                    description("a&#10;b") + description("C:\\data\\\\n") + description("  \\n  "));
   std::vector<std::string> texts;
   for (const model::TextInterval& d : r.log->details.descriptions) texts.push_back(d.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"a\nb", "a\nb", "a\nb", "a\nb", "C:\\data\\\n", "\n"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"a\nb", "a\nb", "a\nb", "a\nb", "C:\\data\\\n", "\n"}));
+}
+
+// A text may hold any character the XML holds, but no NUL: a reference to
+// one would end the text there in the parser, losing the rest.
+TEST(ImportDetails, TextsKeepEveryCharacterButNul) {
+  const auto description = [](const std::string& text) {
+    return Record(
+        "観察記事",
+        {{"観察記事_上端深度", "0"}, {"観察記事_下端深度", "1"}, {"観察記事_記事", text}});
+  };
+  const Imported r = ImportRecords(
+      description("a&#0;b") + description("a&#x000;b&#00;") + description("bell&#7;tab&#9;") +
+      description("<![CDATA[&#0;]]>") + description("a&#10;b<!-- &#0; -->"));
+  std::vector<std::string> texts;
+  for (const model::TextInterval& d : r.log->details.descriptions) texts.push_back(d.text);
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"a\uFFFDb", "a\uFFFDb\uFFFD", "bell\atab", "&#0;", "a\nb"}));
 }
 
 TEST(ImportDetails, UnitsFirstInFileOrderWhereTheyOverlap) {
@@ -592,7 +619,8 @@ TEST(ImportDetails, UnitsFirstInFileOrderWhereTheyOverlap) {
     std::string units;
     std::vector<model::LayerNotes> notes;
   } cases[] = {
-      {unit("0", "3", "沖積層") + unit("3", "10", "洪積層"), {{"砂", "沖積層"}, {"粘土", "洪積層"}}},
+      {unit("0", "3", "沖積層") + unit("3", "10", "洪積層"),
+       {{"砂", "沖積層"}, {"粘土", "洪積層"}}},
       {unit("0", "10", "A") + unit("0", "2", "B"), {{"砂", "A"}, {"粘土", "A"}}},
       {unit("0", "1", "B") + unit("0", "10", "A"), {{"砂", "B"}, {"粘土", "A"}}},
       {unit("1.5", "4", "C"), {{"砂", ""}, {"粘土", "C"}}},

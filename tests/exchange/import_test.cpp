@@ -340,7 +340,10 @@ TEST(ImportExchange, HeaderFixesAreMadeAndReported) {
       // A terminal's escape and a tab are no part of a name.
       {"control characters", "B&#27;[2J&#9;1", "3", "B?[2J?1", 3, false, true,
        ElevationSource::kFile},
-      {"C1 and DEL", "B\u0085\x7F" "1", "3", "B??1", 3, false, true, ElevationSource::kFile},
+      {"C1 and DEL",
+       "B\u0085\x7F"
+       "1",
+       "3", "B??1", 3, false, true, ElevationSource::kFile},
       {"no elevation", "B-1", "", "B-1", 0, false, false, ElevationSource::kMissing},
       {"an elevation in words", "B-1", "不明", "B-1", 0, false, false, ElevationSource::kNotNumber},
   };
@@ -382,8 +385,10 @@ TEST(ImportExchange, SamplesGoToTheLayerThatHoldsTheirTop) {
   EXPECT_EQ(r.report.samplesPlaced, 5);
   // The one without a depth is no sample: it is passed over without a word.
   const std::vector<std::pair<std::string, SampleDropReason>> dropped{
-      {"6", SampleDropReason::kOutsideLayers}, {"abc", SampleDropReason::kDepthNotNumber},
-      {"-1", SampleDropReason::kOutsideLayers}, {"4", SampleDropReason::kLayerFull},
+      {"6", SampleDropReason::kOutsideLayers},
+      {"abc", SampleDropReason::kDepthNotNumber},
+      {"-1", SampleDropReason::kOutsideLayers},
+      {"4", SampleDropReason::kLayerFull},
       {"4.5", SampleDropReason::kLayerFull}};
   ASSERT_EQ(r.report.samplesDropped.size(), dropped.size());
   for (std::size_t i = 0; i < dropped.size(); ++i) {

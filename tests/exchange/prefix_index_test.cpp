@@ -14,7 +14,8 @@
 namespace borvik::exchange {
 namespace {
 
-std::optional<std::size_t> PlainSearch(const std::vector<std::string>& keys, std::string_view text) {
+std::optional<std::size_t> PlainSearch(const std::vector<std::string>& keys,
+                                       std::string_view text) {
   std::optional<std::size_t> best;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (text.starts_with(keys[i]) && (!best || keys[i].size() > keys[*best].size())) best = i;
