@@ -77,7 +77,7 @@ std::string RecordList(const exchange::RecordTally& tally, int exchange::RecordC
 void AddRecords(std::string& out, const exchange::RecordTally& tally) {
   using exchange::RecordCounts;
   if (const std::string kept = RecordList(tally, &RecordCounts::kept); !kept.empty()) {
-    out += "詳細: " + kept + "\n";
+    out += "詳細に読み込んだ記録: " + kept + "\n";
   }
   if (const std::string skipped = RecordList(tally, &RecordCounts::withoutDepth);
       !skipped.empty()) {

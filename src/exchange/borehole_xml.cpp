@@ -70,19 +70,20 @@ class Lines {
 };
 
 // Counts by name in first-seen order; the map finds a name already counted
-// without a search, however many names the file invents.
+// without a search, however many names the file invents. The names are the
+// parsed document's, which outlives the counter.
 class ElementCounter {
  public:
   explicit ElementCounter(std::vector<ElementCount>& counts) : counts_(counts) {}
   void Count(std::string_view name) {
-    const auto [at, fresh] = index_.try_emplace(std::string(name), counts_.size());
+    const auto [at, fresh] = index_.try_emplace(name, counts_.size());
     if (fresh) counts_.push_back({std::string(name), 0});
     ++counts_[at->second].count;
   }
 
  private:
   std::vector<ElementCount>& counts_;
-  std::unordered_map<std::string, std::size_t> index_;
+  std::unordered_map<std::string_view, std::size_t> index_;
 };
 
 // The first node beside the root element that a well-formed document cannot

@@ -124,7 +124,8 @@ TEST(ImportCommand, ConvertsManyFilesIntoAFolder) {
   // Empty template samples are no samples: only one file needs a look.
   EXPECT_TRUE(Has(run.out, "試料: 25 個を置きました（置けなかった試料 5）\n")) << run.out;
   EXPECT_TRUE(Has(run.out,
-                  "詳細: 色調 96、観察記事 87、相対密度・稠度 33、地層岩体区分 14、標準貫入試験 "
+                  "詳細に読み込んだ記録: 色調 96、観察記事 87、相対密度・稠度 33、地層岩体区分 "
+                  "14、標準貫入試験 "
                   "168、孔内水位 17、試料 30\n"))
       << run.out;
   EXPECT_TRUE(Has(run.out, "確認が必要なファイル: 1 個\n")) << run.out;

@@ -152,7 +152,7 @@ TEST(ImportReportText, SaysWhatBecameOfTheHeaderTheNamesAndTheSamples) {
            "  中硬岩（2 層）→ 基盤岩（種類不明）\n",
            // What the details hold, and the empty templates (its one sample
            // among them) passed over.
-           "詳細: 色調 11、標準貫入試験 12、孔内水位 1\n",
+           "詳細に読み込んだ記録: 色調 11、標準貫入試験 12、孔内水位 1\n",
            "深度がないため読み込まなかった記録: 観察記事 1、相対密度・稠度 1、地層岩体区分 1、"
            "試料 1\n",
        }) {
@@ -173,13 +173,19 @@ TEST(ImportReportText, ListsTheFallbacksWithWhy) {
       {"", 1, {exchange::NameMatchKind::kUnknownRock, {model::kBedrockWidth, 0}}},
   };
   report.elevationSource = exchange::ElevationSource::kMissing;
+  CountsOf(report.records, exchange::RecordKind::kColour).withoutContent = 2;
+  CountsOf(report.records, exchange::RecordKind::kSpt).withoutContent = 1;
   const std::string text = FormatImportReport(report, settings::CategoryCatalogue::Defaults());
+  // Nothing kept, nothing without a depth: those lines are left out.
+  EXPECT_EQ(text.find("詳細に読み込んだ記録"), std::string::npos) << text;
+  EXPECT_EQ(text.find("深度がない"), std::string::npos) << text;
   for (const char* line : {
            "孔口標高: 記載がないため 0 にしました。データ入力の前に入力してください。\n",
            "規則で岩相を決めた名前（1 層）:\n  砂（1 層）→ 中粒砂\n",
            "規則で岩相を決められなかった名前（2 層）:\n"
            "  アプライト（1 層）→ 岩相なし: 当てはまる規則がありません\n"
            "  （名前なし）（1 層）→ 基盤岩（種類不明）: 種類の分からない岩石として描きます\n",
+           "内容がないため読み込まなかった記録: 色調 2、標準貫入試験 1\n",
        }) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n---\n" << text;
   }
