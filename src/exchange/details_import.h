@@ -6,7 +6,8 @@
 //
 // A record without a depth, or with one that is no number, is skipped; so
 // is an interval without text and a penetration test without blows or
-// penetration. Each is counted.
+// penetration. Each is counted. A penetration test's total the file leaves
+// out is the sum of the increments it gives (blows and penetration apart).
 
 #include <array>
 

@@ -3,8 +3,10 @@
 // have written words: the state of relative density and consistency, the
 // stage of drilling and the kind of a groundwater level, the datum and the
 // kind of log. The DTDs name the elements only; the words are those the
-// standard's own example files pair with each code (BED0110.XML and the
-// real files write both).
+// standard's own example files and the real files pair with each code
+// (BED0110.XML writes both for density and consistency, BED0300.XML and
+// BED0400.XML the same groundwater as code and as words). The mud-water
+// kinds (2x), which no file pairs, follow the clear-water ones.
 
 #include <string>
 #include <string_view>
