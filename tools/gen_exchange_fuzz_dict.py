@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # Writes fuzz/exchange_fuzz.dict, the libFuzzer dictionary of the boring
 # exchange import: every element name of the exchange files in
-# tests/data/exchange (UTF-8, and the ones the import looks for in code page
-# 932 too), the patterns of data/exchange/names.csv, and XML syntax.
+# tests/data/exchange and its folders (UTF-8, and the ones the import looks
+# for in code page 932 too), the patterns of data/exchange/names.csv, and XML
+# syntax.
 #
 #   python3 tools/gen_exchange_fuzz_dict.py     (from the repository root)
 import csv
@@ -23,12 +24,35 @@ READ = [
     "土質岩種区分", "土質岩種区分_下端深度", "土質岩種区分_土質岩種区分1",
     "土質岩種区分_分類コード1", "地質区分", "地質区分_深度", "地質区分_地質名称1",
     "地質区分_地質コード1", "試料採取", "試料採取_上端深度", "採取試料", "採取試料_上端深度",
+    # The details.
+    "試料採取_下端深度", "試料採取_試料番号", "試料採取_採取方法コード", "試料採取_採取方法",
+    "採取試料_下端深度", "採取試料_試料番号", "採取試料_採取方法コード", "採取試料_採取方法",
+    "色調", "色調_下端深度", "色調_色調名", "色調_状態", "観察記事", "観察記事_上端深度",
+    "観察記事_下端深度", "観察記事_記事", "相対密度稠度", "相対密度稠度_下端深度",
+    "相対密度_コード", "相対密度_状態", "相対稠度_コード", "相対稠度_状態", "地層岩体区分",
+    "地層岩体区分_上端深度", "地層岩体区分_下端深度", "地層岩体区分_地層岩体名", "地層区分",
+    "地層区分_上端深度", "地層区分_下端深度", "地層区分_地層名", "標準貫入試験",
+    "標準貫入試験_開始深度", "標準貫入試験_0_10打撃回数", "標準貫入試験_0_10貫入量",
+    "標準貫入試験_10_20打撃回数", "標準貫入試験_10_20貫入量", "標準貫入試験_20_30打撃回数",
+    "標準貫入試験_20_30貫入量", "標準貫入試験_0_100打撃回数", "標準貫入試験_0_100貫入量",
+    "標準貫入試験_100_200打撃回数", "標準貫入試験_100_200貫入量",
+    "標準貫入試験_200_300打撃回数", "標準貫入試験_200_300貫入量", "標準貫入試験_合計打撃回数",
+    "標準貫入試験_合計貫入量", "標準貫入試験_備考", "孔内水位", "孔内水位_測定年月日",
+    "孔内水位_測定年", "孔内水位_測定月", "孔内水位_測定日", "孔内水位_孔内水位",
+    "孔内水位_掘削状況コード", "孔内水位_掘削状況", "孔内水位_削孔状況コード", "孔内水位_削孔状況",
+    "孔内水位_水位種別コード", "孔内水位_水位種別備考", "孔内水位_水位種別", "事業工事名", "調査名",
+    "ボーリング総数", "ボーリング連番", "調査位置", "調査位置住所", "発注機関", "発注機関名称",
+    "調査期間", "調査期間_開始年月日", "調査期間_終了年月日", "調査期間_開始年", "調査期間_開始月",
+    "調査期間_開始日", "調査期間_終了年", "調査期間_終了月", "調査期間_終了日", "調査会社",
+    "調査会社_名称", "経度緯度情報", "経度_度", "経度_分", "経度_秒", "緯度_度", "緯度_分", "緯度_秒",
+    "測地系", "総掘進長", "総削孔長", "柱状図様式", "地質柱状図様式",
 ]
 SYNTAX = [
     '<?xml version="1.0" encoding="Shift_JIS"?>', '<?xml version="1.0" encoding="utf-8"?>',
     '<!DOCTYPE ', ' SYSTEM "BED0300.DTD">', ' DTD_version="3.00"', ' DTD_version="4.00"',
     ' DTD_version="2.10"', ' DTD_version="1.10"', "<![CDATA[", "]]>", "<!--", "-->", "</", "/>",
     "&amp;", "&#x3000;", "\xef\xbb\xbf", "\xff\xfe", "001.90", "-1", "1e9", "　",
+    "\\n", "&#10;", "&#27;", "&#0;", "00", "01", "02", "12", "21", "31", "90", "-99.99",
 ]
 
 
@@ -44,7 +68,8 @@ def escape(data: bytes) -> str:
 
 def main() -> int:
     elements = set(READ)
-    for path in glob.glob(os.path.join(ROOT, "tests", "data", "exchange", "*", "*")):
+    for path in glob.glob(os.path.join(ROOT, "tests", "data", "exchange", "**", "*.[xX][mM][lL]"),
+                          recursive=True):
         raw = open(path, "rb").read()
         try:
             text = raw.decode("utf-8")

@@ -1,5 +1,6 @@
 #include "editor/import_report.h"
 
+#include <array>
 #include <charconv>
 
 #include "model/codes.h"
@@ -51,11 +52,41 @@ std::string_view FallbackReason(NameMatchKind kind) {
 
 std::string_view DropReason(exchange::SampleDropReason reason) {
   switch (reason) {
-    case exchange::SampleDropReason::kNoDepth: return "深度がありません";
+    case exchange::SampleDropReason::kDepthNotNumber: return "深度が数値ではありません";
     case exchange::SampleDropReason::kOutsideLayers: return "どの層にも入らない深度です";
     case exchange::SampleDropReason::kLayerFull: return "1 つの層に置ける試料は 4 個までです";
   }
   return {};
+}
+
+constexpr std::array<std::string_view, exchange::kRecordKinds> kRecordNames{
+    "色調", "観察記事", "相対密度・稠度", "地層岩体区分", "標準貫入試験", "孔内水位", "試料"};
+
+// "色調 9、観察記事 2" of the kinds whose count is not 0; empty when all are.
+std::string RecordList(const exchange::RecordTally& tally, int exchange::RecordCounts::*count) {
+  std::string out;
+  for (std::size_t kind = 0; kind < tally.size(); ++kind) {
+    const int n = tally[kind].*count;
+    if (n == 0) continue;
+    if (!out.empty()) out += "、";
+    out += std::string(kRecordNames[kind]) + " " + Count(n);
+  }
+  return out;
+}
+
+void AddRecords(std::string& out, const exchange::RecordTally& tally) {
+  using exchange::RecordCounts;
+  if (const std::string kept = RecordList(tally, &RecordCounts::kept); !kept.empty()) {
+    out += "詳細に読み込んだ記録: " + kept + "\n";
+  }
+  if (const std::string skipped = RecordList(tally, &RecordCounts::withoutDepth);
+      !skipped.empty()) {
+    out += "深度がないため読み込まなかった記録: " + skipped + "\n";
+  }
+  if (const std::string skipped = RecordList(tally, &RecordCounts::withoutContent);
+      !skipped.empty()) {
+    out += "内容がないため読み込まなかった記録: " + skipped + "\n";
+  }
 }
 
 std::string NameShown(const std::string& name) { return name.empty() ? "（名前なし）" : name; }
@@ -147,11 +178,13 @@ std::string FormatImportReport(const ImportReport& report,
       out +=
           "。" + Count(static_cast<int>(report.samplesDropped.size())) + " 個は置けませんでした:\n";
       for (const exchange::DroppedSample& s : report.samplesDropped) {
-        out += "  " + (s.depth.empty() ? std::string("（深度なし）") : s.depth + " m") + "（" +
-               Count(s.line) + " 行目）: " + std::string(DropReason(s.reason)) + "\n";
+        out += "  " + s.depth + " m（" + Count(s.line) +
+               " 行目）: " + std::string(DropReason(s.reason)) + "\n";
       }
     }
   }
+
+  AddRecords(out, report.records);
 
   if (!report.notDrawn.empty()) {
     out += "柱状図に載せる場所のない要素（読み込んでいません）: ";
@@ -173,6 +206,11 @@ void ImportTotals::Add(const ImportReport& report) {
   samplesPlaced += report.samplesPlaced;
   samplesDropped += static_cast<int>(report.samplesDropped.size());
   if (report.NeedsAttention()) ++needingAttention;
+  for (std::size_t kind = 0; kind < records.size(); ++kind) {
+    records[kind].kept += report.records[kind].kept;
+    records[kind].withoutDepth += report.records[kind].withoutDepth;
+    records[kind].withoutContent += report.records[kind].withoutContent;
+  }
   for (const exchange::NameOutcome& n : report.names) {
     if (exchange::IsFallback(n.match.kind)) fallbackNames[n.name] += n.layers;
   }
@@ -187,6 +225,7 @@ std::string FormatImportTotals(const ImportTotals& totals) {
          Count(totals.fallbackLayers) + "）\n";
   out += "試料: " + Count(totals.samplesPlaced) + " 個を置きました（置けなかった試料 " +
          Count(totals.samplesDropped) + "）\n";
+  AddRecords(out, totals.records);
   if (!totals.fallbackNames.empty()) {
     out += "規則で岩相を決められなかった名前:\n";
     for (const auto& [name, layers] : totals.fallbackNames) {

@@ -29,7 +29,8 @@ struct ImportTotals {
   int fallbackLayers = 0;
   int samplesPlaced = 0;
   int samplesDropped = 0;
-  int needingAttention = 0;  // files whose report has a fallback or a dropped sample
+  int needingAttention = 0;       // files whose report has a fallback or a dropped sample
+  exchange::RecordTally records;  // the depth records kept and skipped, over every file
   std::map<std::string, int> fallbackNames;  // name -> layers, over every file
   double seconds = 0;
 

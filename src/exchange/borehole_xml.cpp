@@ -1,10 +1,11 @@
 #include "exchange/borehole_xml.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
+#include "exchange/record_xml.h"
+#include "exchange/xml_text.h"
 #include "text/utf8.h"
 
 namespace borvik::exchange {
@@ -32,59 +33,11 @@ constexpr std::array<LayerElement, 4> kLayerElements{{
      CodeScheme::kGeology},
 }};
 
-struct SampleElement {
-  std::string_view element;
-  std::string_view top;
-};
-constexpr std::array<SampleElement, 2> kSampleElements{{
-    {"試料採取", "試料採取_上端深度"}, {"採取試料", "採取試料_上端深度"},  // 1.10
-}};
-
 bool IsSpaceAt(std::string_view text, std::size_t pos, std::size_t& length) {
   std::size_t next = pos;
   const char32_t c = text::DecodeUtf8At(text, next);
   length = next - pos;
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0x3000 || c == 0xA0;
-}
-
-// Calls fn for every node inside the element, depth first, without
-// recursion: a file may nest elements as deep as it likes.
-template <typename Fn>
-void ForEachDescendant(const pugi::xml_node& element, Fn fn) {
-  pugi::xml_node node = element.first_child();
-  while (node) {
-    if (fn(node)) return;
-    if (node.first_child()) {
-      node = node.first_child();
-      continue;
-    }
-    while (node != element && !node.next_sibling()) node = node.parent();
-    if (node == element) return;
-    node = node.next_sibling();
-  }
-}
-
-bool IsText(const pugi::xml_node& node) {
-  return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
-}
-
-// The text directly inside an element.
-std::string OwnText(const pugi::xml_node& node) {
-  std::string text;
-  for (const pugi::xml_node& child : node.children()) {
-    if (IsText(child)) text += child.value();
-  }
-  return TrimText(text);
-}
-
-// True when some text lies anywhere inside the element.
-bool HoldsText(const pugi::xml_node& element) {
-  bool found = false;
-  ForEachDescendant(element, [&](const pugi::xml_node& node) {
-    found = IsText(node) && !TrimText(node.value()).empty();
-    return found;
-  });
-  return found;
 }
 
 // Line numbers from offsets into the text.
@@ -116,14 +69,34 @@ class Lines {
   std::vector<std::size_t> breaks_;
 };
 
-void CountNotDrawn(std::vector<ElementCount>& counts, std::string_view name) {
-  const auto known = std::find_if(counts.begin(), counts.end(),
-                                  [&](const ElementCount& c) { return c.name == name; });
-  if (known != counts.end()) {
-    ++known->count;
-  } else {
-    counts.push_back({std::string(name), 1});
+// Counts by name in first-seen order; the map finds a name already counted
+// without a search, however many names the file invents. The names are the
+// parsed document's, which outlives the counter.
+class ElementCounter {
+ public:
+  explicit ElementCounter(std::vector<ElementCount>& counts) : counts_(counts) {}
+  void Count(std::string_view name) {
+    const auto [at, fresh] = index_.try_emplace(name, counts_.size());
+    if (fresh) counts_.push_back({std::string(name), 0});
+    ++counts_[at->second].count;
   }
+
+ private:
+  std::vector<ElementCount>& counts_;
+  std::unordered_map<std::string_view, std::size_t> index_;
+};
+
+// The first node beside the root element that a well-formed document cannot
+// have: another element or text. pugixml takes both without a word.
+pugi::xml_node OutsideRoot(const pugi::xml_document& document) {
+  const pugi::xml_node root = document.document_element();
+  for (const pugi::xml_node& node : document.children()) {
+    if ((node.type() == pugi::node_element && node != root) ||
+        (IsText(node) && !TrimText(node.value()).empty())) {
+      return node;
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -141,15 +114,16 @@ std::string TrimText(std::string_view text) {
   return std::string(text.substr(start, end - start));
 }
 
-files::Status ReadBorehole(std::string_view utf8, Borehole& borehole) {
+files::Status ReadBorehole(std::string_view text, Borehole& borehole) {
+  const std::optional<std::string> mended = WithoutNulReferences(text);
+  const std::string_view utf8 = mended ? std::string_view(*mended) : text;
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed =
-      document.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8);
+  // As a fragment, so that text beside the root stays in the tree to be
+  // refused below.
+  const pugi::xml_parse_result parsed = document.load_buffer(
+      utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
   const Lines lines(utf8);
   if (!parsed) {
-    if (parsed.status == pugi::status_no_document_element) {
-      return files::Status::Fail(files::Refused(files::Refusal::kNotExchangeFile, 1));
-    }
     // A file cut short fails at its last character, whatever it was in the
     // middle of.
     const bool cut = static_cast<std::size_t>(parsed.offset) + 1 >= utf8.size();
@@ -159,6 +133,18 @@ files::Status ReadBorehole(std::string_view utf8, Borehole& borehole) {
                                                     lines.ColumnOf(utf8, parsed.offset)));
   }
   const pugi::xml_node root = document.document_element();
+  if (!root) return files::Status::Fail(files::Refused(files::Refusal::kNotExchangeFile, 1));
+  if (const pugi::xml_node outside = OutsideRoot(document)) {
+    // Where the element or the text itself starts.
+    auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(outside.offset_debug(), 0));
+    while (offset < utf8.size() &&
+           std::string_view(" \t\r\n").find(utf8[offset]) != std::string_view::npos) {
+      ++offset;
+    }
+    const auto at = static_cast<std::ptrdiff_t>(offset);
+    return files::Status::Fail(
+        files::Refused(files::Refusal::kXmlMalformed, lines.LineOf(at), lines.ColumnOf(utf8, at)));
+  }
   if (std::string_view(root.name()) != kRootElement) {
     files::Error e =
         files::Refused(files::Refusal::kNotExchangeFile, lines.LineOf(root.offset_debug()));
@@ -175,6 +161,7 @@ files::Status ReadBorehole(std::string_view utf8, Borehole& borehole) {
   if (const pugi::xml_node elevation = title.child("ボーリング基本情報").child("孔口標高")) {
     read.elevation = OwnText(elevation);
   }
+  read.records.survey = ReadSurvey(title);
 
   const pugi::xml_node core = root.child("コア情報");
   const LayerElement* layers = nullptr;
@@ -188,6 +175,7 @@ files::Status ReadBorehole(std::string_view utf8, Borehole& borehole) {
     read.layerElement = std::string(layers->element);
     read.scheme = layers->scheme;
   }
+  ElementCounter notDrawn(read.notDrawn);
   for (const pugi::xml_node& element : core.children()) {
     if (element.type() != pugi::node_element) continue;
     const std::string_view elementName = element.name();
@@ -209,15 +197,10 @@ files::Status ReadBorehole(std::string_view utf8, Borehole& borehole) {
       read.layers.push_back(std::move(layer));
       continue;
     }
-    const auto sample =
-        std::find_if(kSampleElements.begin(), kSampleElements.end(),
-                     [&](const SampleElement& s) { return s.element == elementName; });
-    if (sample != kSampleElements.end()) {
-      read.samples.push_back(
-          {OwnText(element.child(sample->top.data())), lines.LineOf(element.offset_debug())});
+    if (ReadRecord(element, elementName, lines.LineOf(element.offset_debug()), read.records)) {
       continue;
     }
-    if (HoldsText(element)) CountNotDrawn(read.notDrawn, elementName);
+    if (HoldsText(element)) notDrawn.Count(elementName);
   }
   borehole = std::move(read);
   return files::Status::Ok();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <memory>
+#include <unordered_map>
 
+#include "exchange/exchange_numbers.h"
 #include "files/file_io.h"
 #include "text/cp932.h"
 #include "text/utf8.h"
@@ -15,41 +15,6 @@ namespace {
 
 using model::LayerRecord;
 
-// Digits, sign and point as ASCII: some files write them full-width.
-std::string AsciiNumber(std::string_view text) {
-  std::string out;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const char32_t c = text::DecodeUtf8At(text, pos);
-    if (c >= 0xFF10 && c <= 0xFF19) {
-      out += static_cast<char>('0' + (c - 0xFF10));
-    } else if (c == 0xFF0E) {
-      out += '.';
-    } else if (c == 0xFF0D || c == 0x2212) {
-      out += '-';
-    } else if (c == 0xFF0B) {
-      out += '+';
-    } else {
-      text::AppendUtf8(out, c);
-    }
-  }
-  return out;
-}
-
-// A number that is the whole text ("001.90", "6", "-3.5"), finite and within
-// the float range.
-std::optional<float> ParseNumber(std::string_view text) {
-  std::string number = AsciiNumber(TrimText(text));
-  std::string_view s = number;
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  double value = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (s.empty() || ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(value) ||
-      std::fabs(value) > 3.4e38) {
-    return std::nullopt;
-  }
-  return static_cast<float>(value);
-}
-
 files::Status LayerRefusal(files::Refusal refusal, const BoreholeLayer& layer, int index,
                            std::string_view element) {
   files::Error e = files::Refused(refusal, layer.line, 0, index);
@@ -57,8 +22,11 @@ files::Status LayerRefusal(files::Refusal refusal, const BoreholeLayer& layer, i
   return files::Status::Fail(std::move(e));
 }
 
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 // The name as the layer file can hold it: a comma becomes a full-width
-// comma, a line break a space and a character outside code page 932 "?".
+// comma, a line break a space, and a control character or one outside code
+// page 932 "?".
 std::string FitLogName(std::string_view name, bool& changed) {
   std::string out;
   for (std::size_t pos = 0; pos < name.size();) {
@@ -69,7 +37,8 @@ std::string FitLogName(std::string_view name, bool& changed) {
       out += "，";
     } else if (c == '\r' || c == '\n') {
       out += ' ';
-    } else if (c == text::kReplacementCharacter || !text::IsCp932Representable(one)) {
+    } else if (IsControl(c) || c == text::kReplacementCharacter ||
+               !text::IsCp932Representable(one)) {
       out += '?';
     } else {
       out += one;
@@ -81,27 +50,49 @@ std::string FitLogName(std::string_view name, bool& changed) {
 }
 
 // The layer that holds a depth: the one it lies in, top included; a depth on
-// the last bottom belongs to the last layer.
+// the last bottom belongs to the last layer. The depths only go down, so a
+// search finds it however many samples there are.
 int LayerHolding(const model::LayerTable& layers, float depth) {
-  for (int slot = 1; slot <= layers.LayerCount(); ++slot) {
-    const LayerRecord layer = layers.Get(slot);
-    if (layer.top <= depth && depth < layer.bot) return slot;
+  const int count = layers.LayerCount();
+  // The first layer whose bottom lies below the depth holds it, when its top
+  // is not below it too (the first layer's, 0).
+  int lo = 1;
+  int hi = count + 1;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (layers.Get(mid).bot > depth) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
   }
-  for (int slot = layers.LayerCount(); slot >= 1; --slot) {
-    const LayerRecord layer = layers.Get(slot);
-    if (layer.top < depth && depth <= layer.bot) return slot;
+  if (lo <= count && layers.Get(lo).top <= depth) return lo;
+  // Else the last layer starting above the depth, when the depth is on its
+  // bottom.
+  lo = 1;
+  hi = count + 1;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (layers.Get(mid).top < depth) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
   }
+  const int last = lo - 1;
+  if (last >= 1 && depth <= layers.Get(last).bot) return last;
   return 0;
 }
 
 void PlaceSamples(const Borehole& borehole, model::LayerTable& layers, ImportReport& report) {
-  for (const BoreholeSample& sample : borehole.samples) {
+  for (const SampleText& sample : borehole.records.samples) {
+    if (sample.top.empty()) continue;
     const auto drop = [&](SampleDropReason reason) {
       report.samplesDropped.push_back({sample.top, reason, sample.line});
     };
     const std::optional<float> depth = ParseNumber(sample.top);
     if (!depth) {
-      drop(SampleDropReason::kNoDepth);
+      drop(SampleDropReason::kDepthNotNumber);
       continue;
     }
     const int slot = LayerHolding(layers, *depth);
@@ -123,15 +114,24 @@ void PlaceSamples(const Borehole& borehole, model::LayerTable& layers, ImportRep
   }
 }
 
-void NoteName(ImportReport& report, const std::string& name, const NameMatch& match) {
-  const auto known = std::find_if(report.names.begin(), report.names.end(),
-                                  [&](const NameOutcome& n) { return n.name == name; });
-  if (known != report.names.end()) {
-    ++known->layers;
-  } else {
-    report.names.push_back({name, 1, match});
+// The distinct names in the order they first appear, each found again
+// without a search.
+class NameTally {
+ public:
+  explicit NameTally(std::vector<NameOutcome>& names) : names_(names) {}
+  void Note(const std::string& name, const NameMatch& match) {
+    const auto [at, fresh] = index_.try_emplace(name, names_.size());
+    if (fresh) {
+      names_.push_back({name, 1, match});
+    } else {
+      ++names_[at->second].layers;
+    }
   }
-}
+
+ private:
+  std::vector<NameOutcome>& names_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
 
 }  // namespace
 
@@ -180,6 +180,7 @@ files::Status ImportExchange(std::string_view bytes, std::string_view fileStem,
 
   float top = 0.0f;
   int index = 0;
+  NameTally names(r.names);
   for (const BoreholeLayer& element : borehole.layers) {
     ++index;
     if (!element.bottom || element.bottom->empty()) {
@@ -196,7 +197,7 @@ files::Status ImportExchange(std::string_view bytes, std::string_view fileStem,
       return LayerRefusal(files::Refusal::kLayerDepthBackwards, element, index, r.layerElement);
     }
     const NameMatch match = rules.Match(element.name, borehole.scheme, element.codes);
-    NoteName(r, element.name, match);
+    names.Note(element.name, match);
     LayerRecord layer;
     layer.top = top;
     layer.bot = *bottom;
@@ -213,6 +214,7 @@ files::Status ImportExchange(std::string_view bytes, std::string_view fileStem,
   r.layers = imported->layers.LayerCount();
   PlaceSamples(borehole, imported->layers, r);
   if (r.layers > 0) imported->form = imported->layers.Get(r.layers);
+  imported->details = ReadDetails(borehole, imported->layers, r.records);
 
   log = *imported;
   report = std::move(r);

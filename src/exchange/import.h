@@ -3,8 +3,9 @@
 // collar elevation of its header, one layer per layer element in file order
 // (its bottom the element's bottom depth, its top the previous bottom, 0 for
 // the first; int = top, Str 0, Bou 0, no structures or features), its codes
-// from the name rules, and each sample as a sample mark of the layer that
-// holds its top depth. The report says what became of everything.
+// from the name rules, each sample as a sample mark of the layer that holds
+// its top depth, and everything else the borehole holds in its details (see
+// details_import.h). The report says what became of everything.
 
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "exchange/borehole_xml.h"
+#include "exchange/details_import.h"
 #include "exchange/exchange_text.h"
 #include "exchange/name_rules.h"
 #include "files/error.h"
@@ -26,15 +28,17 @@ struct NameOutcome {
   NameMatch match;
 };
 
+// Why a sample got no mark. One without a depth at all (an empty template
+// element, as many files carry) is no sample and gets none without a word.
 enum class SampleDropReason {
-  kNoDepth,        // empty, or not a number
+  kDepthNotNumber,
   kOutsideLayers,  // no layer holds the depth
   kLayerFull,      // its layer has four samples already
 };
 
 struct DroppedSample {
   std::string depth;  // as the file writes it
-  SampleDropReason reason = SampleDropReason::kNoDepth;
+  SampleDropReason reason = SampleDropReason::kDepthNotNumber;
   int line = 0;
 };
 
@@ -57,6 +61,9 @@ struct ImportReport {
   std::vector<NameOutcome> names;  // distinct names, in the order they first appear
   int samplesPlaced = 0;
   std::vector<DroppedSample> samplesDropped;
+  // The depth records kept in the details and those skipped, by kind.
+  RecordTally records;
+  // What the log has no place for at all.
   std::vector<ElementCount> notDrawn;
 
   // Layers whose name no rule covered.

@@ -36,9 +36,12 @@ bool TakesVoicedMark(char32_t c) {
 }
 bool TakesSemiVoicedMark(char32_t c) { return c >= 0x30CF && c <= 0x30DB && (c - 0x30CF) % 3 == 0; }
 
-constexpr std::string_view kRoleNames[] = {"main", "fill", "modifier", "suffix", "code"};
-constexpr RuleRole kRoles[] = {RuleRole::kMain, RuleRole::kFill, RuleRole::kModifier,
-                               RuleRole::kSuffix, RuleRole::kCode};
+constexpr std::string_view kRoleNames[] = {"main",   "fill",        "modifier",
+                                           "suffix", "alternation", "code"};
+constexpr RuleRole kRoles[] = {RuleRole::kMain,   RuleRole::kFill,        RuleRole::kModifier,
+                               RuleRole::kSuffix, RuleRole::kAlternation, RuleRole::kCode};
+
+constexpr std::string_view kRock = "岩";
 
 struct SchemeName {
   std::string_view name;
@@ -166,8 +169,9 @@ int ParseRule(std::string_view line, int lineNumber, NameRule& rule) {
     if (rule.RF1) return kRF1Column;
     if (rule.RF2) return kRF2Column;
     if (rule.role == RuleRole::kModifier && !rule.RFe && !rule.Wea) return kRFeColumn;
-    if (rule.role == RuleRole::kSuffix && rule.RFe) return kRFeColumn;
-    if (rule.role == RuleRole::kSuffix && rule.Wea) return kWeaColumn;
+    const bool takesNoCodes = rule.role == RuleRole::kSuffix || rule.role == RuleRole::kAlternation;
+    if (takesNoCodes && rule.RFe) return kRFeColumn;
+    if (takesNoCodes && rule.Wea) return kWeaColumn;
   }
   return 0;
 }
@@ -185,14 +189,23 @@ int RolePriority(RuleRole role) {
     case RuleRole::kFill: return 1;
     case RuleRole::kModifier: return 2;
     case RuleRole::kSuffix: return 3;
-    case RuleRole::kCode: return 4;
+    case RuleRole::kAlternation: return 4;
+    case RuleRole::kCode: return 5;
   }
-  return 5;
+  return 6;
 }
 
 void ApplyQuality(const NameRule& rule, LayerCodes& codes) {
   if (rule.RFe) codes.RFe = *rule.RFe;
   if (rule.Wea) codes.Wea = *rule.Wea;
+}
+
+// What makes two rules the same rule: a later one replaces the earlier.
+std::string RuleKey(const NameRule& rule) {
+  std::string key;
+  key += static_cast<char>('0' + static_cast<int>(rule.role));
+  key += static_cast<char>('0' + static_cast<int>(rule.scheme));
+  return key + rule.pattern;
 }
 
 void ApplyLithology(const NameRule& rule, LayerCodes& codes) {
@@ -247,17 +260,40 @@ files::Status NameRules::Add(std::string_view bytes, std::string_view subject) {
     }
     added.push_back(std::move(rule));
   }
+  rules_.reserve(rules_.size() + added.size());
+  byKey_.reserve(rules_.size() + added.size());
   for (NameRule& rule : added) {
-    const auto same = std::find_if(rules_.begin(), rules_.end(), [&](const NameRule& r) {
-      return r.role == rule.role && r.scheme == rule.scheme && r.pattern == rule.pattern;
-    });
-    if (same != rules_.end()) {
-      *same = std::move(rule);
-    } else {
+    std::string key = RuleKey(rule);
+    const auto [at, fresh] = byKey_.try_emplace(std::move(key), rules_.size());
+    if (fresh) {
       rules_.push_back(std::move(rule));
+    } else {
+      rules_[at->second] = std::move(rule);
     }
   }
+  Index();
   return files::Status::Ok();
+}
+
+void NameRules::Index() {
+  std::unordered_map<std::string_view, std::size_t> bestWord(rules_.size());
+  std::array<std::vector<std::pair<std::string, std::size_t>>, 4> codes;
+  for (std::size_t i = 0; i < rules_.size(); ++i) {
+    const NameRule& rule = rules_[i];
+    if (rule.role == RuleRole::kCode) {
+      codes[static_cast<std::size_t>(rule.scheme)].emplace_back(rule.pattern, i);
+      continue;
+    }
+    const auto [at, fresh] = bestWord.try_emplace(rule.pattern, i);
+    if (!fresh && RolePriority(rule.role) < RolePriority(rules_[at->second].role)) at->second = i;
+  }
+  std::vector<std::pair<std::string, std::size_t>> words;
+  words.reserve(bestWord.size());
+  for (const auto& [pattern, i] : bestWord) words.emplace_back(std::string(pattern), i);
+  words_ = PrefixIndex(std::move(words));
+  for (std::size_t scheme = 0; scheme < codes.size(); ++scheme) {
+    codes_[scheme] = PrefixIndex(std::move(codes[scheme]));
+  }
 }
 
 NameMatch NameRules::Match(std::string_view name, CodeScheme scheme,
@@ -268,48 +304,47 @@ NameMatch NameRules::Match(std::string_view name, CodeScheme scheme,
   // The name as a row of words, the longest pattern at each place.
   std::vector<Token> tokens;
   for (std::size_t pos = 0; pos < s.size();) {
-    const NameRule* best = nullptr;
-    for (const NameRule& rule : rules_) {
-      if (rule.role == RuleRole::kCode || s.substr(pos, rule.pattern.size()) != rule.pattern) {
-        continue;
-      }
-      if (!best || rule.pattern.size() > best->pattern.size() ||
-          (rule.pattern.size() == best->pattern.size() &&
-           RolePriority(rule.role) < RolePriority(best->role))) {
-        best = &rule;
-      }
-    }
-    if (best) {
-      pos += best->pattern.size();
-      tokens.push_back({best, pos});
+    if (const auto i = words_.LongestPrefix(s.substr(pos))) {
+      const NameRule& rule = rules_[*i];
+      pos += rule.pattern.size();
+      tokens.push_back({&rule, pos});
     } else {
       text::DecodeUtf8At(s, pos);
     }
   }
 
-  // A soil or rock word right before a suffix (砂 in 砂質) only modifies.
+  // A soil or rock word right before a suffix (砂 in 砂質) only modifies. A
+  // soil word right before 岩 is part of a rock's name (細粒砂 in a 細粒砂岩
+  // no rule names): a rock is never sand or gravel. An alternation (互層)
+  // is drawn as its first component.
+  const NameRule* firstMain = nullptr;
   const NameRule* lastMain = nullptr;
   const NameRule* lastModifying = nullptr;
   std::size_t lastModifyingEnd = 0;
   const NameRule* fill = nullptr;
+  bool alternation = false;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const NameRule& rule = *tokens[i].rule;
     if (rule.role == RuleRole::kFill) fill = &rule;
+    if (rule.role == RuleRole::kAlternation) alternation = true;
     if (rule.role != RuleRole::kMain) continue;
+    if (IsSediment(*rule.RF1) && s.substr(tokens[i].end, kRock.size()) == kRock) continue;
     const bool modifies = i + 1 < tokens.size() && tokens[i + 1].rule->role == RuleRole::kSuffix &&
                           tokens[i + 1].end - tokens[i + 1].rule->pattern.size() == tokens[i].end;
     if (modifies) {
       lastModifying = &rule;
       lastModifyingEnd = tokens[i].end;
     } else {
+      if (!firstMain) firstMain = &rule;
       lastMain = &rule;
     }
   }
+  const NameRule* mainWord = alternation ? firstMain : lastMain;
 
   NameMatch match;
-  if (lastMain) {
+  if (mainWord) {
     match.kind = NameMatchKind::kRule;
-    ApplyLithology(*lastMain, match.codes);
+    ApplyLithology(*mainWord, match.codes);
   } else if (fill) {
     // Made ground of a named material is drawn as that material.
     match.kind = NameMatchKind::kFill;
@@ -318,16 +353,12 @@ NameMatch NameRules::Match(std::string_view name, CodeScheme scheme,
     // The file's own code, the longest prefix that has a rule.
     const NameRule* byCode = nullptr;
     for (const std::string& code : codes) {
-      for (const NameRule& rule : rules_) {
-        if (rule.role == RuleRole::kCode && rule.scheme == scheme &&
-            code.compare(0, rule.pattern.size(), rule.pattern) == 0 &&
-            (!byCode || rule.pattern.size() > byCode->pattern.size())) {
-          byCode = &rule;
-        }
+      if (const auto i = codes_[static_cast<std::size_t>(scheme)].LongestPrefix(code)) {
+        byCode = &rules_[*i];
+        break;
       }
-      if (byCode) break;
     }
-    const bool rock = s.find("岩", lastModifyingEnd) != std::string_view::npos;
+    const bool rock = s.find(kRock, lastModifyingEnd) != std::string_view::npos;
     if (byCode) {
       match.kind = NameMatchKind::kRockCode;
       ApplyLithology(*byCode, match.codes);
@@ -358,7 +389,8 @@ files::Status LoadNameRules(const std::filesystem::path* userRules, NameRules& r
   }
   const auto addFile = [&](const std::filesystem::path& path) {
     std::string bytes;
-    if (files::Status read = files::ReadWholeFile(path, bytes, files::kMaxNameRulesFileBytes); !read) {
+    if (files::Status read = files::ReadWholeFile(path, bytes, files::kMaxNameRulesFileBytes);
+        !read) {
       read.error->subject = path.filename().string();
       return read;
     }

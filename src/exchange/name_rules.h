@@ -4,13 +4,16 @@
 // with the program; its head says how a name is read) that a user may extend
 // with a file of the same form.
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "exchange/prefix_index.h"
 #include "files/error.h"
 #include "model/codes.h"
 
@@ -28,7 +31,7 @@ enum class CodeScheme {
   kRockSoil,        // 岩石土コード (3.00, 4.00)
 };
 
-enum class RuleRole { kMain, kFill, kModifier, kSuffix, kCode };
+enum class RuleRole { kMain, kFill, kModifier, kSuffix, kAlternation, kCode };
 
 struct NameRule {
   std::string pattern;  // normalised as names are; for a code rule, the code prefix
@@ -83,7 +86,16 @@ class NameRules {
   std::span<const NameRule> Rules() const { return rules_; }
 
  private:
+  void Index();
+
   std::vector<NameRule> rules_;
+  // Where each pattern, role and scheme has its rule: a later rule replaces
+  // it in place.
+  std::unordered_map<std::string, std::size_t> byKey_;
+  // The words of names (every role but kCode), each pattern's rule of the
+  // highest priority; the code prefixes of each scheme.
+  PrefixIndex words_;
+  std::array<PrefixIndex, 4> codes_;
 };
 
 // Spaces dropped, half-width katakana made full-width: the form names and

@@ -121,8 +121,14 @@ TEST(ImportCommand, ConvertsManyFilesIntoAFolder) {
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(Has(run.out, "14 個のファイルのうち 14 個を変換しました。\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "層: 88 層（規則で岩相を決められなかった層 0）\n")) << run.out;
-  EXPECT_TRUE(Has(run.out, "試料: 25 個を置きました（置けなかった試料 7）\n")) << run.out;
-  EXPECT_TRUE(Has(run.out, "確認が必要なファイル: 3 個\n")) << run.out;
+  // Empty template samples are no samples: only one file needs a look.
+  EXPECT_TRUE(Has(run.out, "試料: 25 個を置きました（置けなかった試料 5）\n")) << run.out;
+  EXPECT_TRUE(Has(run.out,
+                  "詳細に読み込んだ記録: 色調 96、観察記事 87、相対密度・稠度 33、地層岩体区分 "
+                  "14、標準貫入試験 "
+                  "168、孔内水位 17、試料 30\n"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "確認が必要なファイル: 1 個\n")) << run.out;
   for (const auto& entry : std::filesystem::directory_iterator(kReal)) {
     const auto csv = dir / "logs" / (entry.path().stem().string() + ".csv");
     EXPECT_EQ(ReadBytes(csv), LayerFileOf(entry.path())) << csv;

@@ -150,12 +150,17 @@ TEST(ImportReportText, SaysWhatBecameOfTheHeaderTheNamesAndTheSamples) {
            "層: 11 層を読み込みました（岩石土区分）。\n",
            "  軟岩・風化岩（3 層）→ 基盤岩（種類不明）、褐色（風化）\n",
            "  中硬岩（2 層）→ 基盤岩（種類不明）\n",
-           "試料: 1 個のうち 0 個を置きました。1 個は置けませんでした:\n",
-           "  （深度なし）（",
+           // What the details hold, and the empty templates (its one sample
+           // among them) passed over.
+           "詳細に読み込んだ記録: 色調 11、標準貫入試験 12、孔内水位 1\n",
+           "深度がないため読み込まなかった記録: 観察記事 1、相対密度・稠度 1、地層岩体区分 1、"
+           "試料 1\n",
        }) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n---\n" << text;
   }
   EXPECT_EQ(text.find("決められなかった"), std::string::npos) << text;
+  EXPECT_EQ(text.find("試料: "), std::string::npos) << text;
+  EXPECT_FALSE(x.report.NeedsAttention());
 }
 
 TEST(ImportReportText, ListsTheFallbacksWithWhy) {
@@ -168,13 +173,19 @@ TEST(ImportReportText, ListsTheFallbacksWithWhy) {
       {"", 1, {exchange::NameMatchKind::kUnknownRock, {model::kBedrockWidth, 0}}},
   };
   report.elevationSource = exchange::ElevationSource::kMissing;
+  CountsOf(report.records, exchange::RecordKind::kColour).withoutContent = 2;
+  CountsOf(report.records, exchange::RecordKind::kSpt).withoutContent = 1;
   const std::string text = FormatImportReport(report, settings::CategoryCatalogue::Defaults());
+  // Nothing kept, nothing without a depth: those lines are left out.
+  EXPECT_EQ(text.find("詳細に読み込んだ記録"), std::string::npos) << text;
+  EXPECT_EQ(text.find("深度がない"), std::string::npos) << text;
   for (const char* line : {
            "孔口標高: 記載がないため 0 にしました。データ入力の前に入力してください。\n",
            "規則で岩相を決めた名前（1 層）:\n  砂（1 層）→ 中粒砂\n",
            "規則で岩相を決められなかった名前（2 層）:\n"
            "  アプライト（1 層）→ 岩相なし: 当てはまる規則がありません\n"
            "  （名前なし）（1 層）→ 基盤岩（種類不明）: 種類の分からない岩石として描きます\n",
+           "内容がないため読み込まなかった記録: 色調 2、標準貫入試験 1\n",
        }) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n---\n" << text;
   }

@@ -20,27 +20,10 @@ namespace {
 using borvik::testing::ReadBytes;
 using model::LayerRecord;
 using testing::CommittedRules;
+using testing::ImportBytes;
+using testing::Imported;
+using testing::ImportShared;
 using testing::kExchangeData;
-
-struct Imported {
-  files::Status status;
-  std::unique_ptr<model::Document> log = std::make_unique<model::Document>();
-  ImportReport report;
-};
-
-Imported ImportBytes(std::string_view bytes, std::string_view stem = "FILE") {
-  Imported r;
-  r.log->Clear();
-  r.status = ImportExchange(bytes, stem, CommittedRules(), *r.log, r.report);
-  return r;
-}
-
-Imported ImportShared(const std::string& relative) {
-  Imported r;
-  r.log->Clear();
-  r.status = ImportExchangeFile(kExchangeData / relative, CommittedRules(), *r.log, r.report);
-  return r;
-}
 
 // What the files say, read off them by hand: the name, the elevation, each
 // layer's bottom, each sample's top with the layer it falls in (0: dropped).
@@ -194,8 +177,9 @@ TEST(ImportExchange, CodesOfTheStandardsExample) {
   const Imported r = ImportShared("official/BED0300.XML");
   ASSERT_TRUE(r.status);
   using namespace model;
+  // The eighth, 砂・シルト互層, is drawn as its first component.
   const LithologyCode expected[] = {kNoLithology, kMediumSand,  kMediumSand, kMediumSand,
-                                    kSilt,        kClay,        kMediumSand, kSilt,
+                                    kSilt,        kClay,        kMediumSand, kMediumSand,
                                     kPebble,      kBedrockWidth};
   for (int slot = 1; slot <= 10; ++slot) {
     EXPECT_EQ(r.log->layers.Get(slot).RF1, expected[slot - 1]) << slot;
@@ -205,11 +189,15 @@ TEST(ImportExchange, CodesOfTheStandardsExample) {
   EXPECT_EQ(r.report.encoding, TextEncoding::kCp932);
   EXPECT_EQ(r.report.FallbackLayers(), 0);
   EXPECT_FALSE(r.report.NeedsAttention());
-  // Everything of the core data with no place in a log is counted.
-  const auto spt = std::find_if(r.report.notDrawn.begin(), r.report.notDrawn.end(),
-                                [](const ElementCount& e) { return e.name == "標準貫入試験"; });
-  ASSERT_NE(spt, r.report.notDrawn.end());
-  EXPECT_EQ(spt->count, 15);
+  // The tests are in the details now; what has no place at all is counted.
+  const auto named = [&](std::string_view name) {
+    return std::find_if(r.report.notDrawn.begin(), r.report.notDrawn.end(),
+                        [&](const ElementCount& e) { return e.name == name; });
+  };
+  EXPECT_EQ(named("標準貫入試験"), r.report.notDrawn.end());
+  EXPECT_EQ(CountsOf(r.report.records, RecordKind::kSpt).kept, 15);
+  ASSERT_NE(named("観察記事枠線"), r.report.notDrawn.end());
+  EXPECT_EQ(named("観察記事枠線")->count, 9);
 }
 
 TEST(ImportExchange, EncodingIsDecidedByTheBytes) {
@@ -273,6 +261,7 @@ TEST(ImportExchange, BrokenFilesAreRefusedWithWhereAndWhy) {
   const std::string good = File("B-1", "10", {Layer("2", "砂"), Layer("5", "粘土")});
   const std::string cut = good.substr(0, good.size() / 2);
   const int cutLines = static_cast<int>(std::count(cut.begin(), cut.end(), '\n')) + 1;
+  const int goodLines = static_cast<int>(std::count(good.begin(), good.end(), '\n'));
   const struct {
     const char* what;
     std::string bytes;
@@ -287,6 +276,9 @@ TEST(ImportExchange, BrokenFilesAreRefusedWithWhereAndWhy) {
        9, 0},
       {"another root", "<?xml version=\"1.0\"?>\n<地質情報><x/></地質情報>",
        files::Refusal::kNotExchangeFile, 2, 0},
+      // pugixml takes both without a word; XML has one root.
+      {"two roots", good + "<ボーリング情報/>\n", files::Refusal::kXmlMalformed, goodLines + 1, 0},
+      {"text after the root", good + "B-2\n", files::Refusal::kXmlMalformed, goodLines + 1, 0},
       {"a layer missing its depth",
        File("B-1", "10", {Layer("2", "砂"), "<岩石土区分_岩石土名>粘土</岩石土区分_岩石土名>"}),
        files::Refusal::kLayerWithoutDepth, 10, 2},
@@ -345,6 +337,13 @@ TEST(ImportExchange, HeaderFixesAreMadeAndReported) {
        "B\xF0\x9F\x98\x80"
        "1",
        "3", "B?1", 3, false, true, ElevationSource::kFile},
+      // A terminal's escape and a tab are no part of a name.
+      {"control characters", "B&#27;[2J&#9;1", "3", "B?[2J?1", 3, false, true,
+       ElevationSource::kFile},
+      {"C1 and DEL",
+       "B\u0085\x7F"
+       "1",
+       "3", "B??1", 3, false, true, ElevationSource::kFile},
       {"no elevation", "B-1", "", "B-1", 0, false, false, ElevationSource::kMissing},
       {"an elevation in words", "B-1", "不明", "B-1", 0, false, false, ElevationSource::kNotNumber},
   };
@@ -384,10 +383,13 @@ TEST(ImportExchange, SamplesGoToTheLayerThatHoldsTheirTop) {
   EXPECT_EQ(second.DSa, (std::array<float, 4>{2, 2.5f, 3, 3.5f}));
   EXPECT_EQ(second.Sa, (std::array<std::int32_t, 4>{1, 1, 1, 1}));
   EXPECT_EQ(r.report.samplesPlaced, 5);
+  // The one without a depth is no sample: it is passed over without a word.
   const std::vector<std::pair<std::string, SampleDropReason>> dropped{
-      {"6", SampleDropReason::kOutsideLayers}, {"", SampleDropReason::kNoDepth},
-      {"abc", SampleDropReason::kNoDepth},     {"-1", SampleDropReason::kOutsideLayers},
-      {"4", SampleDropReason::kLayerFull},     {"4.5", SampleDropReason::kLayerFull}};
+      {"6", SampleDropReason::kOutsideLayers},
+      {"abc", SampleDropReason::kDepthNotNumber},
+      {"-1", SampleDropReason::kOutsideLayers},
+      {"4", SampleDropReason::kLayerFull},
+      {"4.5", SampleDropReason::kLayerFull}};
   ASSERT_EQ(r.report.samplesDropped.size(), dropped.size());
   for (std::size_t i = 0; i < dropped.size(); ++i) {
     EXPECT_EQ(r.report.samplesDropped[i].depth, dropped[i].first) << i;

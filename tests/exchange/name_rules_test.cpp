@@ -81,7 +81,7 @@ TEST(NameRules, EveryNameOfTheRealFilesMostCommonFirst) {
                   {"　埋土（砂）", Kind::kRule, kMediumSand, kMediumSand},
                   {"シルト質粘性土", Kind::kRule, kClay, kClay},
                   {"粘性土", Kind::kRule, kClay, kClay},
-                  {"砂・シルト互層", Kind::kRule, kSilt, kSilt},
+                  {"砂・シルト互層", Kind::kRule, kMediumSand, kMediumSand},
                   {"軟岩", Kind::kRule, kBedrockWidth, kNoLithology},
               });
 }
@@ -111,6 +111,37 @@ TEST(NameRules, GradesAndVolcaniclastics) {
                                     {"凝灰角礫岩", Kind::kRule, kBedrockWidth, kVolcanicRock},
                                     {"泥質砂岩", Kind::kRule, kBedrockWidth, kSedimentaryRock},
                                 });
+}
+
+// Names the longest match alone read wrongly: a rock taken for the sand or
+// gravel its name starts with, weathered rock and mélange without a rule, a
+// cavity drawn as bedrock, an alternation drawn as its last component.
+TEST(NameRules, NamesReadAsAGeologistReadsThem) {
+  ExpectCases(CommittedRules(),
+              {
+                  {"細粒砂岩", Kind::kRule, kBedrockWidth, kSedimentaryRock},
+                  {"中粒砂岩", Kind::kRule, kBedrockWidth, kSedimentaryRock},
+                  {"粗粒砂岩", Kind::kRule, kBedrockWidth, kSedimentaryRock},
+                  {"細礫岩", Kind::kRule, kBedrockWidth, kSedimentaryRock},
+                  {"シルト質細粒砂岩", Kind::kRule, kBedrockWidth, kSedimentaryRock},
+                  {"強風化細粒砂岩", Kind::kRule, kBedrockWidth, kSedimentaryRock, 0, kReddened},
+                  {"強風化岩", Kind::kRule, kBedrockWidth, kNoLithology, 0, kReddened},
+                  {"弱風化岩", Kind::kRule, kBedrockWidth, kNoLithology, 0, kBrowned},
+                  {"混在岩", Kind::kRule, kBedrockWidth, kSedimentaryRock},
+                  {"火砕岩", Kind::kRule, kBedrockWidth, kVolcanicRock},
+                  {"空洞", Kind::kRule, kNoLithology, kNoLithology},
+                  {"砂・シルト互層", Kind::kRule, kMediumSand, kMediumSand},
+                  {"砂岩泥岩互層", Kind::kRule, kBedrockWidth, kSedimentaryRock},
+                  {"泥岩・凝灰岩互層", Kind::kRule, kBedrockWidth, kSedimentaryRock},
+                  {"凝灰岩・泥岩互層", Kind::kRule, kBedrockWidth, kVolcanicRock},
+                  {"砂質シルト・細砂互層", Kind::kRule, kSilt, kSilt},
+                  // A rock no rule names is still no sand: bedrock of unknown type.
+                  {"巨礫岩", Kind::kUnknownRock, kBedrockWidth, kNoLithology},
+                  {"シルト質極細砂岩", Kind::kUnknownRock, kBedrockWidth, kNoLithology},
+              });
+  // The file's own code does not make a rock of sand either.
+  ExpectCases(CommittedRules(), {{"細粒砂岩", Kind::kRule, kBedrockWidth, kSedimentaryRock}},
+              CodeScheme::kRockSoil, {"5312"});
 }
 
 TEST(NameRules, EveryModifier) {
@@ -205,6 +236,19 @@ TEST(NameRules, AUserFileExtendsAndOverrides) {
                      });
 }
 
+// A rule for a pattern and role replaces the one before it, in the same file
+// or an earlier one; one of another role stands beside it.
+TEST(NameRules, ALaterRuleReplacesTheEarlierOfItsPatternAndRole) {
+  NameRules rules;
+  ASSERT_TRUE(rules.Add("砂,main,0.20,0.20,,\n砂,main,0.19,0.19,,\n砂,modifier,,,2,\n", "a.csv"));
+  EXPECT_EQ(rules.Rules().size(), 2u);
+  // The main rule outranks the modifier of the same pattern as a word.
+  ExpectCases(rules, {{"砂", Kind::kRule, kFineSand, kFineSand, kQualityNone}});
+  ASSERT_TRUE(rules.Add("砂,main,0.21,0.21,,\n", "b.csv"));
+  EXPECT_EQ(rules.Rules().size(), 2u);
+  ExpectCases(rules, {{"砂", Kind::kRule, kCoarseSand, kCoarseSand, kQualityNone}});
+}
+
 TEST(NameRules, AMalformedLineRefusesTheWholeFile) {
   const struct {
     const char* line;
@@ -217,6 +261,7 @@ TEST(NameRules, AMalformedLineRefusesTheWholeFile) {
       {"砂,main,abc,0.2,,", 3},
       {"砂,main,,0.2,,", 3},
       {"質,suffix,0.2,,,", 3},
+      {"互層,alternation,,,1,", 5},
       {"砂,main,0.2,0.25,,", 4},
       {"砂,main,0.29,0.37,,", 4},
       {"砂,main,0.2,0.2,5,", 5},
