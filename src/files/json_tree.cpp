@@ -4,6 +4,9 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace borvik::files {
 
 // RapidJSON's events, stored as nodes.
@@ -116,6 +119,50 @@ bool HasLowSurrogateEscape(std::string_view text) {
   return false;
 }
 
+// Where the first byte that is not part of well-formed UTF-8 is (overlong
+// forms, surrogates and values above U+10FFFF included), or npos. The whole
+// text is checked at once, eight bytes at a time through ASCII: RapidJSON's
+// own check of each string takes twice as long.
+std::size_t FirstInvalidUtf8(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  auto continuation = [&](std::size_t at) { return at < n && (p[at] & 0xC0) == 0x80; };
+  std::size_t i = 0;
+  while (i < n) {
+    if (i + 8 <= n) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, p + i, 8);
+      if ((word & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned c = p[i];
+    if (c < 0x80) {
+      ++i;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      if (!continuation(i + 1)) return i;
+      i += 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      const unsigned lo = c == 0xE0 ? 0xA0 : 0x80;
+      const unsigned hi = c == 0xED ? 0x9F : 0xBF;
+      if (i + 1 >= n || p[i + 1] < lo || p[i + 1] > hi || !continuation(i + 2)) return i;
+      i += 3;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      const unsigned lo = c == 0xF0 ? 0x90 : 0x80;
+      const unsigned hi = c == 0xF4 ? 0x8F : 0xBF;
+      if (i + 1 >= n || p[i + 1] < lo || p[i + 1] > hi || !continuation(i + 2) ||
+          !continuation(i + 3)) {
+        return i;
+      }
+      i += 4;
+    } else {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -152,10 +199,19 @@ Status JsonTree::Parse(std::string_view bytes) {
   JsonTreeBuilder builder(*this, HasLowSurrogateEscape(text));
   rapidjson::Reader reader;
   rapidjson::MemoryStream stream(text.data(), text.size());
-  constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag |
-                              rapidjson::kParseValidateEncodingFlag |
-                              rapidjson::kParseIterativeFlag;
+  constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag;
   const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
+  const std::size_t badByte = FirstInvalidUtf8(text);
+  auto fail = [&](std::size_t offset, Refusal refusal) {
+    nodes_.clear();
+    chars_.clear();
+    // A byte that is no UTF-8 before where reading stopped is the fault.
+    if (badByte < offset - begin) {
+      offset = begin + badByte;
+      refusal = Refusal::kJsonMalformed;
+    }
+    return Status::Fail(MalformedAt(bytes, begin, offset, refusal));
+  };
   if (result.IsError()) {
     std::size_t offset = begin + result.Offset();
     // A string the builder refused: RapidJSON stops after its closing quote.
@@ -166,21 +222,15 @@ Status JsonTree::Parse(std::string_view bytes) {
     if (atEnd) {
       while (offset > begin && IsJsonSpace(bytes[offset - 1])) --offset;
     }
-    nodes_.clear();
-    chars_.clear();
     // RapidJSON takes no number beyond the double range, though JSON has
     // them: that is a value out of range, not bad syntax.
-    const Refusal refusal = result.Code() == rapidjson::kParseErrorNumberTooBig
-                                ? Refusal::kValueOutOfRange
-                            : atEnd ? Refusal::kJsonTruncated
-                                    : Refusal::kJsonMalformed;
-    return Status::Fail(MalformedAt(bytes, begin, offset, refusal));
+    return fail(offset, result.Code() == rapidjson::kParseErrorNumberTooBig ? Refusal::kValueOutOfRange
+                        : atEnd ? Refusal::kJsonTruncated
+                                : Refusal::kJsonMalformed);
   }
   // RapidJSON ends the document at a NUL byte; what follows is no JSON.
-  if (stream.Tell() < text.size()) {
-    nodes_.clear();
-    chars_.clear();
-    return Status::Fail(MalformedAt(bytes, begin, begin + stream.Tell(), Refusal::kJsonMalformed));
+  if (stream.Tell() < text.size() || badByte != std::string_view::npos) {
+    return fail(begin + stream.Tell(), Refusal::kJsonMalformed);
   }
   return Status::Ok();
 }

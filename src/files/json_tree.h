@@ -1,8 +1,9 @@
 #pragma once
 // A JSON text read whole into a flat tree, for the readers of the JSON files
-// the program keeps. Syntax is checked by RapidJSON; strings are well-formed
-// UTF-8; numbers keep the text they were written as, so that a reader turns
-// them into its own type (float, double, int32) with a single rounding.
+// the program keeps. Syntax is checked by RapidJSON, the UTF-8 of the whole
+// text here, so every string is well-formed; numbers keep the text they were
+// written as, so that a reader turns them into its own type (float, double,
+// int32) with a single rounding.
 
 #include <cstdint>
 #include <string>
