@@ -1,6 +1,7 @@
 // An install into a prefix of its own draws every log from any folder: the
 // built-in textures and the import's name rules are found beside the
-// program's own prefix, and a program that cannot find them says so.
+// program's own prefix, and a program that cannot find them says so. A
+// program built alone has its data beside it in the build folder too.
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -54,6 +55,25 @@ TEST(Install, AnInstalledProgramFindsItsTexturesFromAnyFolder) {
   EXPECT_NE(noRules.err.find("岩相の対応表が見つかりません: exchange/names.csv"), std::string::npos)
       << noRules.err;
   EXPECT_FALSE(std::filesystem::exists(bare / "k.csv"));
+}
+
+// Building one program (make run builds the window) copies the data it
+// reads beside it, so that it draws from any folder: the build's own
+// commands for the target say so.
+TEST(Install, BuildingOneProgramLaysItsDataBesideIt) {
+  const std::filesystem::path build(BORVIK_BINARY_DIR);
+  if (!std::filesystem::exists(build / "build.ninja")) GTEST_SKIP() << "not a Ninja build";
+  for (const char* program : {"borvik-cli", "borvik"}) {
+    const std::string ninja = "ninja -C " + Quote(build) + " -t ";
+    if (RunCommand(ninja + "query " + program, build).status != 0) continue;
+    const CliRun commands = RunCommand(ninja + "commands " + program, build);
+    ASSERT_EQ(commands.status, 0) << commands.err;
+    for (const char* file : {"TEX/SYSTEM/sand.png", "TEX/SYSTEM/white.png", "exchange/names.csv",
+                             "icons/borvik-48.png"}) {
+      EXPECT_NE(commands.out.find((build / file).string()), std::string::npos)
+          << program << " is built without " << file;
+    }
+  }
 }
 
 }  // namespace
