@@ -1,7 +1,8 @@
 // An install into a prefix of its own draws every log from any folder: the
 // built-in textures and the import's name rules are found beside the
-// program's own prefix, and a program that cannot find them says so. The
-// log file's schema is installed with them.
+// program's own prefix, and a program that cannot find them says so. A
+// program built alone has its data beside it in the build folder too, and
+// the log file's schema is installed with the rest.
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -59,6 +60,25 @@ TEST(Install, AnInstalledProgramFindsItsTexturesFromAnyFolder) {
   // The log file's schema, for other programs, beside the other data.
   EXPECT_EQ(ReadBytes(prefix / "share" / "borvik" / "borvik-log.schema.json"),
             ReadBytes(BORVIK_SOURCE_DIR "/data/borvik-log.schema.json"));
+}
+
+// Building one program (make run builds the window) copies the data it
+// reads beside it, so that it draws from any folder: the build's own
+// commands for the target say so.
+TEST(Install, BuildingOneProgramLaysItsDataBesideIt) {
+  const std::filesystem::path build(BORVIK_BINARY_DIR);
+  if (!std::filesystem::exists(build / "build.ninja")) GTEST_SKIP() << "not a Ninja build";
+  for (const char* program : {"borvik-cli", "borvik"}) {
+    const std::string ninja = "ninja -C " + Quote(build) + " -t ";
+    if (RunCommand(ninja + "query " + program, build).status != 0) continue;
+    const CliRun commands = RunCommand(ninja + "commands " + program, build);
+    ASSERT_EQ(commands.status, 0) << commands.err;
+    for (const char* file : {"TEX/SYSTEM/sand.png", "TEX/SYSTEM/white.png", "exchange/names.csv",
+                             "icons/borvik-48.png"}) {
+      EXPECT_NE(commands.out.find((build / file).string()), std::string::npos)
+          << program << " is built without " << file;
+    }
+  }
 }
 
 }  // namespace
