@@ -54,7 +54,7 @@ enum class ScrollEvent {
   Other,          // end of scroll, home, end
 };
 
-class Session : private EditedLog::FormSide {
+class Session final : private EditedLog::FormSide {
  public:
   // Runs the window's initialisation: creates the empty work file at the
   // given path, fills the lists, shows the catalogue, selects 1/100 and
