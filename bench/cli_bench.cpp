@@ -1,5 +1,6 @@
-// borvik-cli render from process start to exit, for an empty log and the
-// largest logs: what a script that exports pictures waits for.
+// borvik-cli from process start to exit: render for an empty log and the
+// largest logs, what a script that exports pictures waits for; and a batch
+// import of a whole open-data download to Borvik log files.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -69,5 +70,47 @@ BENCHMARK(BM_CliRender)
     ->Arg(static_cast<int>(LogKind::kTenth))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+
+// 7,500 exchange files, the size of a prefecture's open-data download: the
+// shared real files and deliveries linked over and over under new names, so
+// the batch holds every version and encoding the tests know.
+void BM_CliImportBatch(benchmark::State& state) {
+  constexpr int kFiles = 7500;
+  std::vector<std::filesystem::path> sources;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(BORVIK_SOURCE_DIR "/tests/data/exchange")) {
+    const std::string ext = entry.path().extension().string();
+    if (entry.is_regular_file() && (ext == ".xml" || ext == ".XML") &&
+        entry.path().filename() != "BORING.XML")
+      sources.push_back(entry.path());
+  }
+  const Scratch scratch;
+  std::filesystem::create_directory(scratch.path / "in");
+  std::vector<std::string> args{BORVIK_CLI, "import"};
+  for (int i = 0; i < kFiles; ++i) {
+    const auto link = scratch.path / "in" / ("BED" + std::to_string(i) + ".xml");
+    std::error_code ec;
+    std::filesystem::create_hard_link(sources[i % sources.size()], link, ec);
+    if (ec) std::filesystem::copy_file(sources[i % sources.size()], link, ec);
+    if (ec) {
+      state.SkipWithError("cannot link the exchange files");
+      return;
+    }
+    args.push_back(link.string());
+  }
+  const auto out = scratch.path / "out";
+  args.insert(args.end(), {"--out", out.string(), "--format", "borvik"});
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directory(out);
+    state.ResumeTiming();
+    // Files the import refuses still count: the run is over all of them.
+    Run(args);
+  }
+  state.counters["files"] = kFiles;
+}
+BENCHMARK(BM_CliImportBatch)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "exchange/import.h"
 #include "files/file_io.h"
+#include "files/log_file.h"
 
 namespace {
 
@@ -80,6 +81,24 @@ void BM_ImportLargestRealFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ImportLargestRealFile)->Unit(benchmark::kMillisecond);
+
+// The same file to the bytes of a Borvik log file: what import OUT.borvik
+// does between reading and writing.
+void BM_ImportLargestRealFileToBorvik(benchmark::State& state) {
+  const std::string bytes = LargestRealFile();
+  const exchange::NameRules rules = Rules();
+  std::size_t written = 0;
+  for (auto _ : state) {
+    auto log = std::make_unique<model::Document>();
+    exchange::ImportReport report;
+    if (!exchange::ImportExchange(bytes, "BED0001", rules, *log, report)) std::abort();
+    const std::string out = files::FormatLogFile(files::LogFormat::kBorvik, *log);
+    written = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["out_KB"] = static_cast<double>(written) / 1024;
+}
+BENCHMARK(BM_ImportLargestRealFileToBorvik)->Unit(benchmark::kMillisecond);
 
 // The standard's 4.00 example: Shift_JIS bytes through the CP932 decoder.
 void BM_ImportShiftJisFile(benchmark::State& state) {
